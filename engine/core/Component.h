@@ -1,0 +1,54 @@
+#pragma once
+// Base of everything attached to a scene object. The scene calls the hooks:
+// Awake once when the component joins a live tree, Start before its first
+// Update, Update and LateUpdate once per frame while active and enabled,
+// OnDestroy when its object is destroyed. Pointer hooks are called by the
+// pointer-event system on the top-most hit and its ancestors.
+#include "engine/core/Handle.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class SceneObject;
+struct PointerEventData;
+
+enum class PointerEvent : std::uint8_t {
+    Down = 1, Up = 2, Click = 4, BeginDrag = 8, Drag = 16, EndDrag = 32, Scroll = 64,
+};
+using PointerEventMask = std::uint8_t;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    SceneObject* Owner() const { return owner_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    // Which pointer events this component wants; the event system looks for the
+    // first object, from the hit upwards, whose components want the event.
+    virtual PointerEventMask HandledPointerEvents() const { return 0; }
+    virtual void OnPointerEvent(PointerEvent, PointerEventData&) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 corners[4],
+                       Vector2 uvTopLeft, Vector2 uvBottomRight, Color color)
+{
+    std::vector<DrawVertex> vertices{
+        {corners[0], {uvTopLeft.x, uvBottomRight.y}, color},
+        {corners[1], {uvTopLeft.x, uvTopLeft.y}, color},
+        {corners[2], {uvBottomRight.x, uvTopLeft.y}, color},
+        {corners[3], {uvBottomRight.x, uvBottomRight.y}, color},
+    };
+    AddTriangles(texture, std::move(vertices), {0, 1, 2, 0, 2, 3});
+}
+
+void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector<DrawVertex> vertices,
+                            std::vector<int> indices)
+{
+    // Consecutive draws of one texture share a command, so a frame is few calls.
+    if (!commands_.empty() && commands_.back().texture == texture) {
+        auto& last = commands_.back();
+        int base = static_cast<int>(last.vertices.size());
+        last.vertices.insert(last.vertices.end(), vertices.begin(), vertices.end());
+        for (int index : indices)
+            last.indices.push_back(base + index);
+        return;
+    }
+    commands_.push_back({texture, std::move(vertices), std::move(indices)});
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/UIRect.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Text::SetText(std::string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    dirty_ = true;
+}
+
+void Text::SetFontSize(int size)
+{
+    if (size != fontSize_)
+        dirty_ = true;
+    fontSize_ = size;
+}
+
+void Text::SetWrap(bool wrap)
+{
+    if (wrap != wrap_)
+        dirty_ = true;
+    wrap_ = wrap;
+}
+
+void Text::SetBold(bool bold)
+{
+    if (bold != bold_)
+        dirty_ = true;
+    bold_ = bold;
+}
+
+void Text::Draw(DrawList& list) const
+{
+    const SceneObject* owner = Owner();
+    if (!owner || !owner->Rect() || text_.empty())
+        return;
+    Affine2D world = owner->WorldMatrix();
+    float scale = std::sqrt(world.a * world.a + world.b * world.b);
+    if (scale <= 0.001f)
+        return;
+    RectArea r = owner->Rect()->LocalRect();
+    int column = static_cast<int>(alignment_) % 3;
+    int row = static_cast<int>(alignment_) / 3;
+    float wrapWidth = wrap_ ? r.width * scale : 0;
+    // Rasterise at the drawn pixel size, so text stays sharp at any window size.
+    if (dirty_ || !picture_ || std::fabs(scale - pictureScale_) > 0.01f || std::fabs(wrapWidth - pictureWidth_) > 0.5f) {
+        TextStyle style;
+        style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        style.bold = bold_;
+        style.wrapWidth = static_cast<int>(wrapWidth);
+        style.horizontalAlign = column;
+        style.lineSpacing = lineSpacing_;
+        picture_ = FontLibrary::Rasterize(text_, style);
+        pictureScale_ = scale;
+        pictureWidth_ = wrapWidth;
+        dirty_ = false;
+    }
+    if (!picture_)
+        return;
+    float w = float(picture_->Width()) / scale, h = float(picture_->Height()) / scale;
+    float x = column == 0 ? r.xMin : column == 1 ? r.xMin + (r.width - w) * 0.5f : r.xMin + r.width - w;
+    float top = r.yMin + r.height;
+    float y = row == 0 ? top - h : row == 1 ? r.yMin + (r.height - h) * 0.5f : r.yMin;
+    // Snap to whole pixels so the glyphs are not resampled.
+    Vector2 origin = world.Apply({x, y});
+    Vector2 snapped{std::round(origin.x), std::round(origin.y)};
+    Vector2 shift = snapped - origin;
+    Vector2 corners[4] = {world.Apply({x, y}) + shift, world.Apply({x, y + h}) + shift,
+                          world.Apply({x + w, y + h}) + shift, world.Apply({x + w, y}) + shift};
+    list.AddQuad(picture_, corners, {0, 0}, {1, 1}, GetColor());
+}
+
+} // namespace engine

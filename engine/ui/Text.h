@@ -1,0 +1,52 @@
+#pragma once
+// A UTF-8 string drawn in the app's font (Chinese included) inside its
+// rectangle: size, colour, alignment, wrapping. The picture of the string is
+// rasterised once per change and reused every frame.
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() { SetRaycastTarget(false); }
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size);
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold);
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+
+    void Draw(DrawList& list) const override;
+
+private:
+    std::string text_;
+    int fontSize_ = 28;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = true;
+    bool bold_ = false;
+    float lineSpacing_ = 1;
+    // Rasterised picture of the text at the scale it was last drawn at.
+    mutable std::shared_ptr<Texture> picture_;
+    mutable float pictureScale_ = 0;
+    mutable float pictureWidth_ = -1;
+    mutable bool dirty_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The rectangle of a UI node, laid out against its parent's rectangle: anchors
+// (fractions of the parent), pivot (fraction of itself), anchored position (the
+// pivot's offset from the anchor reference point) and size offset (added to the
+// span between the anchors). A canvas sets the size of its root rectangle.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <optional>
+
+namespace engine {
+
+struct RectArea {
+    float xMin = 0, yMin = 0, width = 0, height = 0;
+    bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMin + width && p.y >= yMin && p.y <= yMin + height; }
+};
+
+class UIRect : public Component {
+public:
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+
+    // Size in own units after layout.
+    Vector2 Size() const;
+    // Own rectangle in local space (origin at the pivot).
+    RectArea LocalRect() const;
+    // The point of the parent's local space that the anchored position is measured from.
+    Vector2 AnchorReference() const;
+    // Corners in canvas screen space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector2 corners[4]) const;
+    // Size along one axis, keeping the anchors (the way a layout sets it).
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // Set by a canvas on its own rectangle.
+    void SetFixedSize(std::optional<Vector2> size) { fixedSize_ = size; }
+
+private:
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100, 100};
+    std::optional<Vector2> fixedSize_;
+};
+
+} // namespace engine
