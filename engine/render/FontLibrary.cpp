@@ -1,0 +1,191 @@
+#include "engine/render/FontLibrary.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct FontState {
+    std::string requestedFile;   // set by SetFontFile; empty: fontconfig
+    std::string file;            // the file in use
+    long faceIndex = 0;
+    bool resolved = false;       // lookup done (successfully or not)
+    bool ttfStarted = false;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+};
+
+FontState& State()
+{
+    static FontState state;
+    return state;
+}
+
+void CloseFonts()
+{
+    for (auto& [key, font] : State().fonts)
+        TTF_CloseFont(font);
+    State().fonts.clear();
+}
+
+// A face that covers Chinese, as fontconfig ranks them.
+std::pair<std::string, long> LookUpChineseFont()
+{
+    std::pair<std::string, long> found{{}, 0};
+    if (!FcInit())
+        return found;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            found.first = reinterpret_cast<const char*>(file);
+        int index = 0;
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
+            found.second = index;
+        FcLangSet* langs = nullptr;
+        if (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+            FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh")) == FcLangDifferentLang)
+            Log::Warning("Font " + found.first + " does not cover Chinese; install fonts-wqy-microhei");
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+bool Resolve()
+{
+    FontState& state = State();
+    if (state.resolved)
+        return !state.file.empty();
+    state.resolved = true;
+    if (!state.requestedFile.empty()) {
+        state.file = state.requestedFile;
+        state.faceIndex = 0;
+    } else {
+        auto [file, index] = LookUpChineseFont();
+        state.file = file;
+        state.faceIndex = index;
+    }
+    if (state.file.empty())
+        Log::Error("No font found for Chinese text (fontconfig lang=zh)");
+    return !state.file.empty();
+}
+
+TTF_Font* FontFor(int pixelSize, bool bold)
+{
+    FontState& state = State();
+    if (!Resolve())
+        return nullptr;
+    if (!state.ttfStarted) {
+        if (!TTF_WasInit() && TTF_Init() != 0) {
+            Log::Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+            return nullptr;
+        }
+        state.ttfStarted = true;
+    }
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = state.fonts.find(key); it != state.fonts.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(state.file.c_str(), pixelSize, state.faceIndex);
+    if (!font) {
+        Log::Error("Cannot open font " + state.file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    if (bold)
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    state.fonts[key] = font;
+    return font;
+}
+
+// SDL_ttf places wrapped line i at y = i * lineSkip; restack the lines at the
+// requested spacing.
+SDL_Surface* Respace(SDL_Surface* block, TTF_Font* font, float lineSpacing)
+{
+    int lineSkip = TTF_FontLineSkip(font), height = TTF_FontHeight(font);
+    if (lineSkip <= 0 || block->h <= height)
+        return block;
+    int lines = (block->h - height) / lineSkip + 1;
+    int step = std::max(1, static_cast<int>(std::lround(lineSkip * lineSpacing)));
+    int newHeight = (lines - 1) * step + height;
+    SDL_Surface* spaced = SDL_CreateRGBSurfaceWithFormat(0, block->w, newHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!spaced)
+        return block;
+    // Transparent white, so overlapping lines blend without dark fringes.
+    SDL_FillRect(spaced, nullptr, SDL_MapRGBA(spaced->format, 255, 255, 255, 0));
+    SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < lines; ++i) {
+        SDL_Rect from{0, i * lineSkip, block->w, i == lines - 1 ? block->h - i * lineSkip : lineSkip};
+        SDL_Rect to{0, i * step, from.w, from.h};
+        SDL_BlitSurface(block, &from, spaced, &to);
+    }
+    SDL_FreeSurface(block);
+    return spaced;
+}
+
+} // namespace
+
+void FontLibrary::SetFontFile(std::string path)
+{
+    FontState& state = State();
+    if (path == state.requestedFile && state.resolved)
+        return;
+    CloseFonts();
+    state.requestedFile = std::move(path);
+    state.file.clear();
+    state.resolved = false;
+}
+
+const std::string& FontLibrary::FontFile()
+{
+    Resolve();
+    return State().file;
+}
+
+std::shared_ptr<Texture> FontLibrary::Rasterize(const std::string& utf8, const TextStyle& style)
+{
+    if (utf8.empty())
+        return nullptr;
+    TTF_Font* font = FontFor(std::max(1, style.pixelSize), style.bold);
+    if (!font)
+        return nullptr;
+    static const int aligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, aligns[std::clamp(style.horizontalAlign, 0, 2)]);
+    // Wrapped rendering also honours '\n' when no width is given.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, std::max(0, style.wrapWidth));
+    if (!surface) {
+        Log::Error("Cannot render text \"" + utf8 + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    if (style.lineSpacing > 0 && std::fabs(style.lineSpacing - 1) > 0.001f)
+        surface = Respace(surface, font, style.lineSpacing);
+    std::size_t cut = std::min<std::size_t>(utf8.size(), 32);
+    while (cut < utf8.size() && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::make_shared<Texture>(surface, "text:" + utf8.substr(0, cut));
+}
+
+void FontLibrary::Shutdown()
+{
+    FontState& state = State();
+    CloseFonts();
+    if (state.ttfStarted) {
+        TTF_Quit();
+        state.ttfStarted = false;
+    }
+}
+
+} // namespace engine

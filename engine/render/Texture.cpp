@@ -1,0 +1,45 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+Texture::Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name))
+{
+    if (surface_ && surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted)
+            Log::Error("Texture " + name_ + ": cannot convert to RGBA32: " + SDL_GetError());
+        SDL_FreeSurface(surface_);
+        surface_ = converted;
+    }
+}
+
+Texture::~Texture()
+{
+    if (surface_)
+        SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name)
+{
+    if (width <= 0 || height <= 0) {
+        Log::Error("Texture " + name + ": invalid size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("Texture " + name + ": cannot create surface: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(surface, nullptr, 0);
+    return std::make_shared<Texture>(surface, std::move(name));
+}
+
+int Texture::Width() const { return surface_ ? surface_->w : 0; }
+
+int Texture::Height() const { return surface_ ? surface_->h : 0; }
+
+} // namespace engine
