@@ -1,0 +1,92 @@
+#include "engine/render/ImageFile.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture> Wrap(SDL_Surface* surface, const std::string& name)
+{
+    if (!surface) {
+        Log::Error("Cannot load image " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(surface, name);
+    if (!texture->Surface())
+        return nullptr;
+    return texture;
+}
+
+// Reads the whole SVG from `source` (which it closes) at the requested size.
+std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name, int width, int height)
+{
+    if (!source) {
+        Log::Error("Cannot open image " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(0, width), std::max(0, height));
+    SDL_RWclose(source);
+    return Wrap(surface, name);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> ImageFile::Load(const std::string& path)
+{
+    return Wrap(IMG_Load(path.c_str()), path);
+}
+
+std::shared_ptr<Texture> ImageFile::LoadSvg(const std::string& path, int width, int height)
+{
+    return LoadSvgFrom(SDL_RWFromFile(path.c_str(), "rb"), path, width, height);
+}
+
+std::shared_ptr<Texture> ImageFile::LoadFromMemory(const void* data, std::size_t size, const std::string& name,
+                                                   int svgWidth, int svgHeight)
+{
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+        Log::Error("Cannot load image " + name + ": no data");
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (source && IMG_isSVG(source))
+        return LoadSvgFrom(source, name, svgWidth, svgHeight);
+    if (!source) {
+        Log::Error("Cannot open image " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return Wrap(IMG_Load_RW(source, 1), name);
+}
+
+bool ImageFile::SavePng(const Texture& texture, const std::string& path)
+{
+    if (!texture.Surface()) {
+        Log::Error("Cannot save image " + path + ": the texture has no pixels");
+        return false;
+    }
+    // Written beside and renamed over, so a crash never leaves half a picture.
+    std::string temporary = path + ".tmp";
+    if (IMG_SavePNG(texture.Surface(), temporary.c_str()) != 0) {
+        Log::Error("Cannot save image " + path + ": " + IMG_GetError());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("Cannot save image " + path + ": " + error.message());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

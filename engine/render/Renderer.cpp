@@ -1,0 +1,330 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float channel)
+{
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color)
+{
+    SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+}
+
+} // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() { Destroy(); }
+
+bool Renderer::CreateForWindow(SDL_Window* window)
+{
+    assert(window && "CreateForWindow needs a window");
+    Destroy();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    return Setup();
+}
+
+bool Renderer::CreateHeadless(int width, int height)
+{
+    Destroy();
+    if (width <= 0 || height <= 0) {
+        Log::Error("Cannot create a headless renderer of " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        Log::Error(std::string("Cannot create the headless frame: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        Destroy();
+        return false;
+    }
+    return Setup();
+}
+
+bool Renderer::Setup()
+{
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void Renderer::Resize(int width, int height)
+{
+    if (!surface_ || (surface_->w == width && surface_->h == height))
+        return;
+    CreateHeadless(width, height);
+}
+
+void Renderer::Destroy()
+{
+    ReleaseUploads();
+    if (target_) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        targetWidth_ = targetHeight_ = 0;
+    }
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+}
+
+int Renderer::Width() const
+{
+    int w = 0, h = 0;
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::Height() const
+{
+    int w = 0, h = 0;
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void Renderer::BeginFrame(Color clear)
+{
+    stats_ = {};
+    if (!renderer_)
+        return;
+    ReleaseDeadUploads();
+    SetDrawColor(renderer_, clear);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::Draw(const DrawList& list)
+{
+    if (renderer_)
+        DrawCommands(list, Height());
+}
+
+void Renderer::Present()
+{
+    if (renderer_)
+        SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<Texture> Renderer::ReadPixels()
+{
+    if (!renderer_)
+        return nullptr;
+    auto frame = Texture::Create(Width(), Height(), "frame");
+    if (!frame)
+        return nullptr;
+    SDL_Surface* pixels = frame->Surface();
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        Log::Error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
+        return nullptr;
+    }
+    return frame;
+}
+
+bool Renderer::SaveScreenshot(const std::string& pngPath)
+{
+    auto frame = ReadPixels();
+    if (!frame) {
+        Log::Error("Cannot take screenshot " + pngPath);
+        return false;
+    }
+    return ImageFile::SavePng(*frame, pngPath);
+}
+
+bool Renderer::DrawToTexture(const DrawList& list, Texture& target, Color clear)
+{
+    SDL_Surface* pixels = target.Surface();
+    if (!renderer_ || !pixels) {
+        Log::Error("Cannot draw into texture " + target.Name() + ": no renderer or no pixels");
+        return false;
+    }
+    if (!target_ || targetWidth_ != pixels->w || targetHeight_ != pixels->h) {
+        if (target_)
+            SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels->w, pixels->h);
+        targetWidth_ = target_ ? pixels->w : 0;
+        targetHeight_ = target_ ? pixels->h : 0;
+        if (!target_) {
+            Log::Error("Cannot create a render target for " + target.Name() + ": " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+        Log::Error("Cannot draw into texture " + target.Name() + ": " + SDL_GetError());
+        return false;
+    }
+    SetDrawColor(renderer_, clear);
+    SDL_RenderClear(renderer_);
+    DrawCommands(list, pixels->h);
+    bool locked = SDL_MUSTLOCK(pixels) ? SDL_LockSurface(pixels) == 0 : true;
+    bool read = locked && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
+    if (!read)
+        Log::Error("Cannot read back texture " + target.Name() + ": " + SDL_GetError());
+    if (locked && SDL_MUSTLOCK(pixels))
+        SDL_UnlockSurface(pixels);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (read)
+        target.MarkChanged();
+    return read;
+}
+
+bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gpu)
+{
+    gpu = nullptr;
+    if (!texture)
+        return true;
+    SDL_Surface* pixels = texture->Surface();
+    if (!pixels || pixels->w <= 0 || pixels->h <= 0)
+        return false;
+    Upload& upload = uploads_[texture.get()];
+    // The address may belong to a new texture once the old one died.
+    if (upload.texture.lock() != texture) {
+        if (upload.gpu)
+            SDL_DestroyTexture(upload.gpu);
+        upload = Upload{texture, nullptr, 0, 0, 0};
+    }
+    if (upload.version == texture->Version()) {
+        gpu = upload.gpu;
+        return gpu != nullptr;
+    }
+    upload.version = texture->Version();
+    if (!upload.gpu || upload.width != pixels->w || upload.height != pixels->h) {
+        if (upload.gpu)
+            SDL_DestroyTexture(upload.gpu);
+        upload.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+        upload.width = pixels->w;
+        upload.height = pixels->h;
+        if (!upload.gpu) {
+            Log::Error("Cannot upload texture " + texture->Name() + ": " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(upload.gpu, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(upload.gpu, SDL_ScaleModeLinear);
+    }
+    bool locked = SDL_MUSTLOCK(pixels) ? SDL_LockSurface(pixels) == 0 : true;
+    int updated = locked ? SDL_UpdateTexture(upload.gpu, nullptr, pixels->pixels, pixels->pitch) : -1;
+    if (locked && SDL_MUSTLOCK(pixels))
+        SDL_UnlockSurface(pixels);
+    if (updated != 0) {
+        Log::Error("Cannot upload texture " + texture->Name() + ": " + SDL_GetError());
+        SDL_DestroyTexture(upload.gpu);
+        upload.gpu = nullptr;
+        return false;
+    }
+    ++stats_.uploads;
+    gpu = upload.gpu;
+    return true;
+}
+
+void Renderer::DrawCommands(const DrawList& list, int frameHeight)
+{
+    float height = static_cast<float>(frameHeight);
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.vertices.empty() || command.indices.size() < 3)
+            continue;
+        SDL_Texture* gpu = nullptr;
+        if (!Prepare(command.texture, gpu))
+            continue;
+        vertices_.resize(command.vertices.size());
+        for (std::size_t i = 0; i < command.vertices.size(); ++i) {
+            const DrawVertex& from = command.vertices[i];
+            SDL_Vertex& to = vertices_[i];
+            to.position = {from.position.x, height - from.position.y};
+            to.color = {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)};
+            to.tex_coord = {from.uv.x, from.uv.y};
+        }
+        const std::vector<int>& indices = software_ ? SoftwareIndices(command.indices) : command.indices;
+        int indexCount = static_cast<int>(indices.size());
+        if (SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                               indexCount) != 0) {
+            Log::Error(std::string("Cannot draw geometry: ") + SDL_GetError());
+            continue;
+        }
+        ++stats_.commands;
+        stats_.triangles += indexCount / 3;
+    }
+}
+
+// SDL's software renderer copies an upright one-colour quad as an exact
+// rectangle blit, but only when its two triangles share the top-left to
+// bottom-right diagonal; its triangle path samples textures up to a texel off
+// (and is much slower). Quads split along the other diagonal are re-split.
+const std::vector<int>& Renderer::SoftwareIndices(const std::vector<int>& indices)
+{
+    indices_ = indices;
+    int count = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i + 6 <= indices_.size(); i += 6) {
+        int* t = &indices_[i];
+        // The pattern of DrawList::AddQuad: (a, b, c) (a, c, d).
+        if (t[0] != t[3] || t[2] != t[4])
+            continue;
+        int a = t[0], b = t[1], c = t[2], d = t[5];
+        if (a < 0 || b < 0 || c < 0 || d < 0 || a >= count || b >= count || c >= count || d >= count)
+            continue;
+        const SDL_FPoint &pa = vertices_[a].position, &pb = vertices_[b].position, &pc = vertices_[c].position,
+                         &pd = vertices_[d].position;
+        bool upright = (pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y) ||
+                       (pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x);
+        if (!upright || (pc.x - pa.x) * (pc.y - pa.y) >= 0)
+            continue;
+        int resplit[6] = {b, c, d, b, d, a};
+        std::copy(resplit, resplit + 6, t);
+    }
+    return indices_;
+}
+
+void Renderer::ReleaseDeadUploads()
+{
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.texture.expired()) {
+            if (it->second.gpu)
+                SDL_DestroyTexture(it->second.gpu);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::ReleaseUploads()
+{
+    for (auto& [key, upload] : uploads_)
+        if (upload.gpu)
+            SDL_DestroyTexture(upload.gpu);
+    uploads_.clear();
+}
+
+} // namespace engine

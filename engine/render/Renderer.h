@@ -1,0 +1,96 @@
+#pragma once
+// Turns draw lists into pixels through an SDL_Renderer: on a window (the GPU
+// when there is one, else software) or headless on a software surface that
+// needs no video subsystem. Draw lists are in canvas screen space with y up;
+// the renderer flips them into SDL's y-down pixels. Textures are uploaded on
+// first use and again only when their Version() changes; an upload is released
+// once its Texture is gone.
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace engine {
+
+struct RenderStats {
+    int commands = 0;    // SDL_RenderGeometry calls since BeginFrame
+    int triangles = 0;   // triangles drawn since BeginFrame
+    int uploads = 0;     // textures (re)uploaded since BeginFrame
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Accelerated when possible, else software; no vsync (the frame loop paces itself).
+    bool CreateForWindow(SDL_Window* window);
+    // A software renderer on an RGBA surface of this size; works without SDL video.
+    bool CreateHeadless(int width, int height);
+    // Headless: a new frame surface of this size (uploads are redone). Window: the
+    // renderer follows the window by itself, nothing to do.
+    void Resize(int width, int height);
+    void Destroy();
+
+    bool IsValid() const { return renderer_ != nullptr; }
+    bool IsHeadless() const { return surface_ != nullptr; }
+    // Size of the frame in pixels (the window's drawable size or the headless surface).
+    int Width() const;
+    int Height() const;
+
+    void BeginFrame(Color clear);
+    void Draw(const DrawList& list);
+    void Present();
+    // The frame drawn so far, as RGBA pixels (take it before Present on a window).
+    std::shared_ptr<Texture> ReadPixels();
+    bool SaveScreenshot(const std::string& pngPath);
+    // Draws the list into the texture's pixels (cleared to `clear` first), with the
+    // texture's own size as the screen: y up, origin at its bottom-left.
+    bool DrawToTexture(const DrawList& list, Texture& target, Color clear);
+
+    const RenderStats& Stats() const { return stats_; }
+    std::size_t UploadCount() const { return uploads_.size(); }
+    // For tools that draw straight through SDL (the diagnostics overlay).
+    SDL_Renderer* Native() const { return renderer_; }
+
+private:
+    struct Upload {
+        std::weak_ptr<Texture> texture;
+        SDL_Texture* gpu = nullptr;    // nullptr: the upload failed (logged once)
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+
+    bool Setup();
+    // The uploaded form of a texture; false when the command is to be skipped.
+    bool Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gpu);
+    void DrawCommands(const DrawList& list, int frameHeight);
+    const std::vector<int>& SoftwareIndices(const std::vector<int>& indices);
+    void ReleaseDeadUploads();
+    void ReleaseUploads();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;        // the headless frame
+    SDL_Texture* target_ = nullptr;         // reused by DrawToTexture
+    int targetWidth_ = 0, targetHeight_ = 0;
+    std::unordered_map<const Texture*, Upload> uploads_;
+    bool software_ = false;                 // SDL's software renderer (headless or fallback)
+    std::vector<SDL_Vertex> vertices_;      // scratch, reused between commands
+    std::vector<int> indices_;              // scratch, for quads re-split for the software renderer
+    RenderStats stats_;
+};
+
+} // namespace engine
