@@ -23,6 +23,8 @@ public:
     virtual ~Singleton() = default;
 
     static bool HasInstance() { return instance != nullptr; }
+    // Drops the service so that the next Instance() builds a fresh one.
+    static void ResetForTests() { instance.reset(); }
 
 protected:
     Singleton() = default;
