@@ -43,7 +43,7 @@ std::pair<std::string, long> LookUpChineseFont()
     if (!FcInit())
         return found;
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -57,7 +57,7 @@ std::pair<std::string, long> LookUpChineseFont()
             found.second = index;
         FcLangSet* langs = nullptr;
         if (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-            FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh")) == FcLangDifferentLang)
+            FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) == FcLangDifferentLang)
             Log::Warning("Font " + found.first + " does not cover Chinese; install fonts-wqy-microhei");
         FcPatternDestroy(match);
     }
