@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/core/AppLauncher.h"
+
+int main(int argc, char** argv) { return AppLauncher::Run(argc, argv); }

@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything attached to a scene object. The scene calls the hooks:
 // Awake once when the component joins a live tree, Start before its first
-// Update, Update and LateUpdate once per frame while active and enabled,
+// Update, Update and LateUpdate once per frame and FixedUpdate once per fixed
+// step while active and enabled,
 // OnDestroy when its object is destroyed. Pointer hooks are called by the
 // pointer-event system on the top-most hit and its ancestors.
 #include "engine/core/Handle.h"
@@ -35,6 +36,7 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
 
     // Which pointer events this component wants; the event system looks for the

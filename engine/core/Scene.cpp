@@ -158,6 +158,13 @@ void Scene::UpdateComponents()
             component->LateUpdate();
 }
 
+void Scene::FixedUpdateComponents()
+{
+    for (auto& handle : ActiveComponents())
+        if (Component* component = handle.Get(); component && component->started_ && component->IsActiveAndEnabled())
+            component->FixedUpdate();
+}
+
 void Scene::ForEachActiveComponent(const std::function<void(Component&)>& visit)
 {
     for (auto& handle : ActiveComponents())

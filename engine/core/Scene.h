@@ -39,6 +39,8 @@ public:
 
     // One frame of component hooks: due delayed destructions, Start, Update, LateUpdate.
     static void UpdateComponents();
+    // The FixedUpdate hooks of one fixed step.
+    static void FixedUpdateComponents();
 
     // Visits every component of active objects, depth first, parents first.
     static void ForEachActiveComponent(const std::function<void(Component&)>& visit);

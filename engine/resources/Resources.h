@@ -40,6 +40,9 @@ public:
 
     // Forgets every cached resource (tests).
     static void ClearCache();
+
+private:
+    static void ClearImageCache();
 };
 
 } // namespace engine

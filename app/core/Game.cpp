@@ -1,0 +1,27 @@
+#include "app/core/Game.h"
+
+#include "app/core/Common.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+void Game::Awake()
+{
+    if (InitState) {
+        engine::Scene::Destroy(Owner());
+        return;
+    }
+    engine::Log::SetEnabled(DebugShow);
+    InitState = true;
+    Owner()->SetPersistent(true);
+    Common::OnAwaken();
+}
+
+void Game::Start()
+{
+    Common::OnStarten();
+}
+
+void Game::OnDestroy() { Common::OnDestroyen(); }
+
+void Game::OnApplicationPause(bool state) { Common::OnApplicationPausen(state); }

@@ -1,0 +1,360 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr float FixedStepSeconds = 0.02f;
+
+struct LoopState {
+    ApplicationOptions options;
+    bool open = false;
+    bool quit = false;
+    int exitCode = 0;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<std::function<void()>> afterUpdate;
+    std::vector<std::function<void()>> endOfFrame;
+    std::function<void()> driver;
+    DrawList lastDrawn;
+    bool redraw = true;
+    SteadyClock::time_point lastFrame;
+    double lastWorkMs = 0;
+    float fixedAccumulator = 0;
+};
+
+LoopState& State()
+{
+    static LoopState state;
+    return state;
+}
+
+void UpdateScreenSize()
+{
+    auto& state = State();
+    if (state.window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(state.renderer->Native(), &w, &h);
+        float dpi = 96;
+        int display = SDL_GetWindowDisplayIndex(state.window);
+        float ddpi = 0;
+        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+            dpi = ddpi;
+        Screen::Set(w, h, dpi);
+    }
+    state.redraw = true;
+}
+
+// Window points to canvas screen space (pixels, y up).
+Vector2 ToScreen(int x, int y)
+{
+    auto& state = State();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(state.window, &ww, &wh);
+    float sx = float(Screen::Width()) / float(std::max(ww, 1));
+    float sy = float(Screen::Height()) / float(std::max(wh, 1));
+    return {float(x) * sx, float(Screen::Height()) - float(y) * sy};
+}
+
+void PollEvents()
+{
+    auto& state = State();
+    if (!state.window)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit(0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                UpdateScreenSize();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            Input::PressMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                PointerEvents::PointerDown(ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                PointerEvents::PointerUp(ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            PointerEvents::PointerMove(ToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            PointerEvents::Scroll(ToScreen(x, y), {float(event.wheel.x), float(event.wheel.y) * 40});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat)
+                break;
+            switch (event.key.keysym.sym) {
+            case SDLK_SPACE: Input::PressKey(Key::Space); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: Input::PressKey(Key::Enter); break;
+            case SDLK_ESCAPE: Input::PressKey(Key::Escape); break;
+            case SDLK_LEFT: Input::PressKey(Key::Left); break;
+            case SDLK_RIGHT: Input::PressKey(Key::Right); break;
+            case SDLK_UP: Input::PressKey(Key::Up); break;
+            case SDLK_DOWN: Input::PressKey(Key::Down); break;
+            case SDLK_BACKSPACE: Input::PressKey(Key::Backspace); break;
+            default:
+                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                    Input::PressKey(Key::Letter, char(event.key.keysym.sym));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+DrawList BuildDrawList()
+{
+    CanvasWalk::RefreshCanvases();
+    DrawList list;
+    CanvasWalk::ForEachGraphic([&](Graphic& graphic) { graphic.Draw(list); });
+    return list;
+}
+
+bool SameVertices(const DrawCommand& a, const DrawCommand& b)
+{
+    if (a.vertices.size() != b.vertices.size() || a.indices != b.indices)
+        return false;
+    return std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)) == 0;
+}
+
+// Same picture as the last frame drawn: same commands, vertices and texture versions.
+bool SamePicture(const DrawList& a, const DrawList& b, const std::vector<std::uint64_t>& lastVersions)
+{
+    const auto& ca = a.Commands();
+    const auto& cb = b.Commands();
+    if (ca.size() != cb.size())
+        return false;
+    for (size_t i = 0; i < ca.size(); ++i) {
+        if (ca[i].texture != cb[i].texture || !SameVertices(ca[i], cb[i]))
+            return false;
+        if (ca[i].texture && ca[i].texture->Version() != lastVersions[i])
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::uint64_t> VersionsOf(const DrawList& list)
+{
+    std::vector<std::uint64_t> versions;
+    for (auto& command : list.Commands())
+        versions.push_back(command.texture ? command.texture->Version() : 0);
+    return versions;
+}
+
+std::vector<std::uint64_t>& LastVersions()
+{
+    static std::vector<std::uint64_t> versions;
+    return versions;
+}
+
+void Draw()
+{
+    auto& state = State();
+    DrawList list = BuildDrawList();
+    if (!state.renderer || !state.renderer->IsValid())
+        return;
+    if (!state.redraw && SamePicture(list, state.lastDrawn, LastVersions()))
+        return; // nothing changed on screen: no work for the renderer
+    state.renderer->BeginFrame(state.options.clearColor);
+    state.renderer->Draw(list);
+    state.renderer->Present();
+    LastVersions() = VersionsOf(list);
+    state.lastDrawn = std::move(list);
+    state.redraw = false;
+}
+
+} // namespace
+
+bool Application::Open(const ApplicationOptions& options, std::string& error)
+{
+    auto& state = State();
+    state.options = options;
+    state.quit = false;
+    state.exitCode = 0;
+    Platform::SetHeadless(options.headless);
+    state.renderer = std::make_unique<Renderer>();
+    if (options.headless) {
+        Screen::Set(options.windowWidth, options.windowHeight, 96);
+        if (!state.renderer->CreateHeadless(options.windowWidth, options.windowHeight)) {
+            error = std::string("cannot create the headless renderer: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.windowWidth, options.windowHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!state.window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            SDL_Quit();
+            return false;
+        }
+        if (!state.renderer->CreateForWindow(state.window)) {
+            error = std::string("cannot create a renderer: ") + SDL_GetError();
+            SDL_DestroyWindow(state.window);
+            state.window = nullptr;
+            SDL_Quit();
+            return false;
+        }
+        UpdateScreenSize();
+    }
+    state.open = true;
+    state.redraw = true;
+    state.lastFrame = SteadyClock::now();
+    return true;
+}
+
+void Application::Close()
+{
+    auto& state = State();
+    state.lastDrawn.Clear();
+    if (state.renderer)
+        state.renderer->Destroy();
+    state.renderer.reset();
+    if (state.window) {
+        SDL_DestroyWindow(state.window);
+        state.window = nullptr;
+        SDL_Quit();
+    }
+    state.open = false;
+}
+
+bool Application::IsOpen() { return State().open; }
+
+void Application::RunFrame()
+{
+    auto& state = State();
+    auto started = SteadyClock::now();
+    float step;
+    if (state.options.fixedStep) {
+        step = *state.options.fixedStep;
+    } else {
+        step = std::chrono::duration<float>(started - state.lastFrame).count();
+        step = std::clamp(step, 0.0f, 0.1f); // a stall must not fast-forward the game
+    }
+    state.lastFrame = started;
+    Time::Advance(step);
+    Input::BeginFrame();
+    PollEvents();
+    if (state.driver)
+        state.driver();
+    // Fixed steps of 0.02 s of game time, as many as this frame covers.
+    state.fixedAccumulator += Time::DeltaTime();
+    for (int i = 0; state.fixedAccumulator >= FixedStepSeconds && i < 10; ++i) {
+        state.fixedAccumulator -= FixedStepSeconds;
+        Scene::FixedUpdateComponents();
+    }
+    Scene::UpdateComponents();
+    for (auto& stepFn : std::vector(state.afterUpdate))
+        stepFn();
+    Draw();
+    for (auto& stepFn : std::vector(state.endOfFrame))
+        stepFn();
+    Scene::FlushDestroyed();
+    state.lastWorkMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+}
+
+int Application::Run()
+{
+    auto& state = State();
+    while (!state.quit) {
+        auto frameStart = SteadyClock::now();
+        RunFrame();
+        if (state.quit || (state.options.fixedStep && state.options.headless))
+            continue;
+        // Rest until the next frame is due.
+        int fps = std::max(1, Platform::TargetFrameRate());
+        auto due = frameStart + std::chrono::microseconds(1000000 / fps);
+        auto now = SteadyClock::now();
+        if (now < due)
+            SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+    }
+    return state.exitCode;
+}
+
+void Application::Quit(int exitCode)
+{
+    auto& state = State();
+    if (!state.quit)
+        state.exitCode = exitCode;
+    state.quit = true;
+}
+
+bool Application::QuitRequested() { return State().quit; }
+
+void Application::AddFrameStep(FrameStage stage, std::function<void()> step)
+{
+    auto& state = State();
+    (stage == FrameStage::AfterUpdate ? state.afterUpdate : state.endOfFrame).push_back(std::move(step));
+}
+
+void Application::SetFrameDriver(std::function<void()> driver) { State().driver = std::move(driver); }
+void Application::RequestRedraw() { State().redraw = true; }
+
+std::shared_ptr<Texture> Application::Capture()
+{
+    auto& state = State();
+    if (!state.renderer || !state.renderer->IsValid())
+        return nullptr;
+    // Draw the current scene afresh so the picture is whole whatever was presented.
+    DrawList list = BuildDrawList();
+    state.renderer->BeginFrame(state.options.clearColor);
+    state.renderer->Draw(list);
+    auto pixels = state.renderer->ReadPixels();
+    state.redraw = true;
+    return pixels;
+}
+
+bool Application::SaveScreenshot(const std::string& pngPath)
+{
+    auto& state = State();
+    if (!state.renderer || !state.renderer->IsValid())
+        return false;
+    DrawList list = BuildDrawList();
+    state.renderer->BeginFrame(state.options.clearColor);
+    state.renderer->Draw(list);
+    bool ok = state.renderer->SaveScreenshot(pngPath);
+    state.redraw = true;
+    return ok;
+}
+
+Renderer* Application::GetRenderer() { return State().renderer.get(); }
+const ApplicationOptions& Application::Options() { return State().options; }
+float Application::FrameSeconds() { return Time::UnscaledDeltaTime(); }
+double Application::LastFrameWorkMs() { return State().lastWorkMs; }
+
+} // namespace engine

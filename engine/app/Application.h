@@ -1,0 +1,63 @@
+#pragma once
+// The frame loop: window or headless frame, events, the scene's hooks, the
+// per-frame managers, drawing and pacing. A fixed-step run advances every clock
+// by the same step each frame and runs as fast as the machine allows, so a
+// scripted run is reproducible and fast.
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+class Texture;
+
+struct ApplicationOptions {
+    bool headless = false;
+    std::optional<float> fixedStep;     // seconds of game time per frame
+    int windowWidth = 405;
+    int windowHeight = 877;
+    std::string title = "woodenfish";
+    Color clearColor{0.08f, 0.06f, 0.05f, 1};
+};
+
+enum class FrameStage {
+    AfterUpdate,   // after the components' Update and LateUpdate (tweens, tasks)
+    EndOfFrame,    // after drawing (end-of-frame waiters)
+};
+
+class Application {
+public:
+    // Opens the window (or the headless frame). False with a message when it cannot.
+    static bool Open(const ApplicationOptions& options, std::string& error);
+    static void Close();
+    static bool IsOpen();
+
+    // Runs frames until Quit; answers the exit code.
+    static int Run();
+    // One whole frame.
+    static void RunFrame();
+    static void Quit(int exitCode);
+    static bool QuitRequested();
+
+    static void AddFrameStep(FrameStage stage, std::function<void()> step);
+    // Runs before every frame's events (the script runner).
+    static void SetFrameDriver(std::function<void()> driver);
+
+    // Asks for a redraw even when nothing seems to change.
+    static void RequestRedraw();
+    static std::shared_ptr<Texture> Capture();
+    static bool SaveScreenshot(const std::string& pngPath);
+    static Renderer* GetRenderer();
+    static const ApplicationOptions& Options();
+    static float FrameSeconds();
+
+    // The time of the last frame's work (update and draw), for benchmarks.
+    static double LastFrameWorkMs();
+};
+
+} // namespace engine

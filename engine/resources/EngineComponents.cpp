@@ -1,0 +1,135 @@
+#include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/resources/TemplateFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "engine/platform/Screen.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace TemplateFields;
+
+void ReadGraphic(Graphic& graphic, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    if (auto color = ColorValue(data, "color", pointer, context))
+        graphic.SetColor(*color);
+    if (auto raycast = Boolean(data, "raycastTarget", pointer, context))
+        graphic.SetRaycastTarget(*raycast);
+}
+
+// SVG sprites are rasterised at the size they will be drawn at on this screen.
+Vector2 PixelSizeFor(const SceneObject& object)
+{
+    if (!object.Rect())
+        return {};
+    float scale = Canvas::ScaleFactorFor({float(Screen::Width()), float(Screen::Height())}, {720, 1560}, 0.5f);
+    Vector2 size = object.Rect()->SizeDelta();
+    return {std::ceil(std::fabs(size.x) * scale), std::ceil(std::fabs(size.y) * scale)};
+}
+
+bool MakeImage(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* image = object.AddComponent<Image>();
+    ReadGraphic(*image, data, pointer, context);
+    if (auto type = Choice(data, "imageType", {"Simple", "Filled"}, pointer, context))
+        image->SetType(static_cast<ImageType>(*type));
+    if (auto method = Choice(data, "fillMethod", {"Horizontal", "Vertical", "Radial360"}, pointer, context))
+        image->SetFillMethod(static_cast<FillMethod>(*method));
+    if (auto origin = Choice(data, "fillOrigin", {"Start", "End"}, pointer, context))
+        image->SetFillOrigin(*origin == 0);
+    if (auto amount = Number(data, "fillAmount", pointer, context))
+        image->SetFillAmount(*amount);
+    if (auto aspect = Boolean(data, "preserveAspect", pointer, context))
+        image->SetPreserveAspect(*aspect);
+    if (auto path = String(data, "sprite", pointer, context)) {
+        Vector2 size = PixelSizeFor(object);
+        auto sprite = Resources::LoadSprite(*path, int(size.x), int(size.y));
+        if (!sprite)
+            context.Fail(pointer + "/sprite", "no sprite at \"" + *path + "\"");
+        image->SetSprite(sprite);
+    }
+    return true;
+}
+
+bool MakeRawImage(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* image = object.AddComponent<RawImage>();
+    ReadGraphic(*image, data, pointer, context);
+    if (auto path = String(data, "texture", pointer, context)) {
+        auto texture = Resources::LoadTexture(*path);
+        if (!texture)
+            context.Fail(pointer + "/texture", "no texture at \"" + *path + "\"");
+        image->SetTexture(texture);
+    }
+    return true;
+}
+
+bool MakeText(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* text = object.AddComponent<Text>();
+    ReadGraphic(*text, data, pointer, context);
+    if (auto value = String(data, "text", pointer, context))
+        text->SetText(*value);
+    if (auto size = Number(data, "fontSize", pointer, context))
+        text->SetFontSize(static_cast<int>(*size));
+    if (auto alignment = Choice(data, "alignment",
+                                {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                 "LowerLeft", "LowerCenter", "LowerRight"},
+                                pointer, context))
+        text->SetAlignment(static_cast<TextAnchor>(*alignment));
+    if (auto wrap = Boolean(data, "wrap", pointer, context))
+        text->SetWrap(*wrap);
+    if (auto bold = Boolean(data, "bold", pointer, context))
+        text->SetBold(*bold);
+    if (auto spacing = Number(data, "lineSpacing", pointer, context))
+        text->SetLineSpacing(*spacing);
+    return true;
+}
+
+bool MakeButton(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* button = object.AddComponent<Button>();
+    if (auto interactable = Boolean(data, "interactable", pointer, context))
+        button->SetInteractable(*interactable);
+    return true;
+}
+
+bool MakeCanvas(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    if (!object.Rect())
+        object.AddComponent<UIRect>();
+    auto* canvas = object.AddComponent<Canvas>();
+    if (auto reference = Vec2(data, "referenceResolution", pointer, context))
+        canvas->SetReferenceResolution(*reference);
+    if (auto match = Number(data, "matchWidthOrHeight", pointer, context))
+        canvas->SetMatchWidthOrHeight(*match);
+    if (auto order = Number(data, "sortOrder", pointer, context))
+        canvas->SetSortOrder(static_cast<int>(*order));
+    canvas->Refresh();
+    return true;
+}
+
+} // namespace
+
+void RegisterEngineComponents()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    ComponentRegistry::Register("Image", MakeImage);
+    ComponentRegistry::Register("RawImage", MakeRawImage);
+    ComponentRegistry::Register("Text", MakeText);
+    ComponentRegistry::Register("Button", MakeButton);
+    ComponentRegistry::Register("Canvas", MakeCanvas);
+}
+
+} // namespace engine

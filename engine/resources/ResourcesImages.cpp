@@ -1,0 +1,99 @@
+// Sprites and textures of the built-in resources (the image half of Resources).
+#include "engine/resources/Resources.h"
+
+#include "engine/platform/Paths.h"
+#include "engine/render/ImageFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::shared_ptr<Sprite>>& SpriteCache()
+{
+    static std::map<std::string, std::shared_ptr<Sprite>> cache;
+    return cache;
+}
+
+std::map<std::string, std::shared_ptr<Texture>>& TextureCache()
+{
+    static std::map<std::string, std::shared_ptr<Texture>> cache;
+    return cache;
+}
+
+bool IsSvg(const std::string& file) { return fs::path(file).extension() == ".svg"; }
+
+std::shared_ptr<Texture> LoadPicture(const std::string& file, int width, int height)
+{
+    return IsSvg(file) ? ImageFile::LoadSvg(file, width, height) : ImageFile::Load(file);
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int width, int height)
+{
+    std::string file = ResolveFile(path, {".png", ".svg"});
+    if (file.empty())
+        return nullptr;
+    // A PNG has one size; an SVG is kept per rasterised size.
+    std::string key = IsSvg(file) ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
+    auto& cache = SpriteCache();
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    auto texture = LoadPicture(file, width, height);
+    if (!texture)
+        return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, float(texture->Width()), float(texture->Height())};
+    sprite->name = fs::path(file).stem().string();
+    cache[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path)
+{
+    auto& cache = TextureCache();
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second;
+    std::string file = ResolveFile(path, {".png", ".jpg", ".svg"});
+    if (file.empty())
+        return nullptr;
+    auto texture = LoadPicture(file, 0, 0);
+    if (texture)
+        cache[path] = texture;
+    return texture;
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(const std::string& path)
+{
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::error_code ignored;
+    fs::path dir = fs::path(Paths::ResourcesPath()) / path;
+    if (path.empty() || path.find("..") != std::string::npos || !fs::is_directory(dir, ignored))
+        return sprites;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir, ignored)) {
+        auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".png" || extension == ".svg"))
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const auto& name : names)
+        if (auto sprite = LoadSprite(path + "/" + name))
+            sprites.push_back(sprite);
+    return sprites;
+}
+
+void Resources::ClearImageCache()
+{
+    SpriteCache().clear();
+    TextureCache().clear();
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#include "SceneFixture.h"
+
+#include "app/core/Common.h"
+#include "app/core/Singleton.h"
+
+#include <cmath>
+#include <vector>
+
+struct FitCase {
+    int width, height;
+    float match, aspectRatio;
+};
+
+class CanvasFitting : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(CanvasFitting, MatchAndAspectRatio)
+{
+    FitCase c = GetParam();
+    EXPECT_EQ(Common::CanvasMatchFor(c.width, c.height), c.match);
+    EXPECT_NEAR(Common::AspectRatio, c.aspectRatio, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasFitting,
+                         ::testing::Values(FitCase{1080, 1920, 1, 1}, FitCase{1080, 2400, 0, 1.25f},
+                                           FitCase{1536, 2048, 1, 1.33333f}, FitCase{405, 877, 0, 1.21806f}));
+
+namespace {
+
+std::vector<std::string> creationLog;
+
+class ProbeService : public Singleton<ProbeService> {
+    friend class Singleton<ProbeService>;
+    ProbeService() { creationLog.push_back("constructor"); }
+
+public:
+    void Init() override { creationLog.push_back("Init"); }
+    void Dispose() override {}
+};
+
+} // namespace
+
+TEST(SingletonService, ConstructorThenInitExactlyOnce)
+{
+    creationLog.clear();
+    ProbeService& first = ProbeService::Instance();
+    first.StartUp();
+    ProbeService& second = ProbeService::Instance();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(creationLog, (std::vector<std::string>{"constructor", "Init"}));
+}

@@ -1,0 +1,63 @@
+#include "SceneFixture.h"
+
+#include "app/core/GameTools.h"
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+
+using engine::SceneObject;
+
+struct RemoveNameCase {
+    const char* in;
+    const char* out;
+};
+
+class RemoveNameTest : public ::testing::TestWithParam<RemoveNameCase> {};
+
+TEST_P(RemoveNameTest, DropsTheLastCopySuffix)
+{
+    EXPECT_EQ(GameTools::RemoveName(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RemoveNameTest,
+                         ::testing::Values(RemoveNameCase{"ItemA(Clone)", "ItemA"},
+                                           RemoveNameCase{"Fish(Gold)(Clone)", "Fish(Gold)"},
+                                           RemoveNameCase{"(Clone)", ""}));
+
+TEST(GetRandomArr, PermutationOfTheRange)
+{
+    for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
+        engine::Platform::SeedRandom(seed);
+        auto values = GameTools::GetRandomArr(5, 4);
+        std::sort(values.begin(), values.end());
+        EXPECT_EQ(values, (std::vector<int>{5, 6, 7, 8}));
+    }
+    EXPECT_TRUE(GameTools::GetRandomArr(3, 0).empty());
+    EXPECT_EQ(GameTools::GetRandomArr(7, 1), (std::vector<int>{7}));
+}
+
+class GameToolsScene : public SceneFixture {};
+
+TEST_F(GameToolsScene, ClearAllChildLeavesOldChildrenFor300ms)
+{
+    SceneObject* list = engine::Scene::Create("List");
+    list->CreateChild("Old1");
+    list->CreateChild("Old2");
+    GameTools::ClearAllChild(list);
+    list->CreateChild("New");
+    EXPECT_EQ(list->ChildCount(), 3u);
+    Step(26); // 0.289 s
+    EXPECT_EQ(list->ChildCount(), 3u);
+    Step(2);
+    ASSERT_EQ(list->ChildCount(), 1u);
+    EXPECT_EQ(list->Child(0)->Name(), "New");
+}
+
+TEST_F(GameToolsScene, SetChildLayerReachesEveryDescendant)
+{
+    SceneObject* root = engine::Scene::Create("Root");
+    SceneObject* leaf = root->CreateChild("A")->CreateChild("B");
+    GameTools::SetChildLayer(root, 7);
+    EXPECT_EQ(root->Layer(), 7);
+    EXPECT_EQ(leaf->Layer(), 7);
+}
