@@ -1,0 +1,183 @@
+#include "engine/storage/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Reason(const std::string& what, const std::string& path, int code)
+{
+    return what + " " + path + ": " + std::strerror(code);
+}
+
+// Closes the descriptor on every exit.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Returns the errno of a failed close, 0 on success.
+    int Close()
+    {
+        if (fd_ < 0)
+            return 0;
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteWhole(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+} // namespace
+
+bool FileSystem::Exists(const std::string& path)
+{
+    std::error_code code;
+    return fs::exists(path, code);
+}
+
+bool FileSystem::IsFile(const std::string& path)
+{
+    std::error_code code;
+    return fs::is_regular_file(path, code);
+}
+
+bool FileSystem::IsDirectory(const std::string& path)
+{
+    std::error_code code;
+    return fs::is_directory(path, code);
+}
+
+bool FileSystem::CreateDirectories(const std::string& path, std::string& error)
+{
+    std::error_code code;
+    fs::create_directories(path, code);
+    if (fs::is_directory(path))
+        return true;
+    error = "cannot create the folder " + path + ": " + (code ? code.message() : "a file is in the way");
+    return false;
+}
+
+std::vector<std::string> FileSystem::List(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code code;
+    for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::string& error)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid()) {
+        error = Reason("cannot open", path, errno);
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = Reason("cannot read", path, errno);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+std::string FileSystem::TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string& error)
+{
+    // A fixed name in the same folder: the rename stays on one file system, and a
+    // temporary file left by a kill is simply truncated by the next write.
+    const std::string temporary = TemporaryPathFor(path);
+    auto fail = [&](const std::string& what, const std::string& subject, int code) {
+        error = Reason(what, subject, code);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.Valid())
+        return fail("cannot create", temporary, errno);
+    if (!WriteWhole(file.Get(), bytes))
+        return fail("cannot write", temporary, errno);
+    if (::fsync(file.Get()) != 0)
+        return fail("cannot sync", temporary, errno);
+    if (int code = file.Close())
+        return fail("cannot close", temporary, code);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail("cannot rename over", path, errno);
+
+    // The rename is durable only once the folder's entry is on disk.
+    const std::string folder = FolderOf(path);
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.Valid() || ::fsync(directory.Get()) != 0) {
+        error = Reason("cannot sync the folder", folder, errno);
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to, std::string& error)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = Reason("cannot rename " + from + " to", to, errno);
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::Remove(const std::string& path, std::string& error)
+{
+    std::error_code code;
+    if (!fs::remove(path, code) && code) {
+        error = "cannot remove " + path + ": " + code.message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// File and folder access for the app's private storage. Runtime failures answer
+// false (or empty) with the system's reason in `error`; nothing throws.
+//
+// WriteAtomic is the one way to replace a file that must survive a kill or a
+// power cut at any moment: the bytes go to a temporary file in the same folder,
+// are flushed and synced, the temporary file is renamed over the old one and the
+// folder is synced, so a reader sees the old file or the new one, never a mix.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileSystem {
+public:
+    static bool Exists(const std::string& path);
+    static bool IsFile(const std::string& path);
+    static bool IsDirectory(const std::string& path);
+
+    // Creates the folder and any missing parents; true when it exists afterwards.
+    static bool CreateDirectories(const std::string& path, std::string& error);
+    // The names (not paths) of the entries of a folder, sorted; empty when it cannot be listed.
+    static std::vector<std::string> List(const std::string& folder);
+
+    static std::optional<std::string> ReadAll(const std::string& path, std::string& error);
+    static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error);
+    // The name of the temporary file WriteAtomic uses for `path`.
+    static std::string TemporaryPathFor(const std::string& path);
+
+    static bool Rename(const std::string& from, const std::string& to, std::string& error);
+    static bool Remove(const std::string& path, std::string& error);
+};
+
+} // namespace engine

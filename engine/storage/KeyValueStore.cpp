@@ -1,0 +1,255 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/storage/FileSystem.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+namespace engine {
+namespace {
+
+// How long an operation waits for another process's lock before it fails.
+constexpr int BusyTimeoutMs = 20;
+
+struct Store {
+    sqlite3* db = nullptr;
+    std::string path;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* set = nullptr;
+    std::string lastError; // logged once until an operation succeeds again
+};
+
+Store& State()
+{
+    static Store store;
+    return store;
+}
+
+void Report(const std::string& message)
+{
+    auto& store = State();
+    if (message == store.lastError)
+        return;
+    store.lastError = message;
+    Log::Error(message);
+}
+
+void Succeeded() { State().lastError.clear(); }
+
+std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+void CloseStore()
+{
+    auto& store = State();
+    sqlite3_finalize(store.get);
+    sqlite3_finalize(store.set);
+    sqlite3_close_v2(store.db);
+    store.get = store.set = nullptr;
+    store.db = nullptr;
+    store.path.clear();
+}
+
+// The open database for the current persistent data path, or nullptr after a
+// logged error.
+sqlite3* Database()
+{
+    auto& store = State();
+    const std::string path = KeyValueStore::DatabasePath();
+    if (store.db && store.path == path)
+        return store.db;
+    CloseStore();
+
+    if (Paths::PersistentDataPath().empty()) {
+        Report("the key-value store has no persistent data path");
+        return nullptr;
+    }
+    std::string error;
+    if (!FileSystem::CreateDirectories(Paths::PersistentDataPath(), error)) {
+        Report("the key-value store cannot be created " + path + ": " + error);
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        // NORMAL is safe in WAL mode: a killed process loses nothing committed;
+        // only a power cut may lose the last commits, never the database.
+        rc = sqlite3_exec(db,
+                          "PRAGMA journal_mode=WAL;"
+                          "PRAGMA synchronous=NORMAL;"
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                          nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                &store.get, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                                SQLITE_PREPARE_PERSISTENT, &store.set, nullptr);
+    if (rc != SQLITE_OK) {
+        Report("the key-value store cannot be opened " + path + ": " + DbError(db));
+        store.db = db;
+        CloseStore();
+        return nullptr;
+    }
+    store.db = db;
+    store.path = path;
+    return db;
+}
+
+// Resets the statement on every exit so it never holds a read lock.
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    sqlite3_stmt* Get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void BindKey(sqlite3_stmt* statement, const std::string& key)
+{
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Runs `read` on the row of `key`; false when there is no row or the read failed.
+template <class Read>
+bool ReadValue(const std::string& key, Read read)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    Statement statement(State().get);
+    BindKey(statement.Get(), key);
+    int rc = sqlite3_step(statement.Get());
+    if (rc == SQLITE_ROW) {
+        Succeeded();
+        read(statement.Get());
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        Succeeded();
+        return false;
+    }
+    Report("the key-value store cannot read " + key + ": " + DbError(db));
+    return false;
+}
+
+template <class Bind>
+bool WriteValue(const std::string& key, Bind bind)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    Statement statement(State().set);
+    BindKey(statement.Get(), key);
+    bind(statement.Get());
+    if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
+        Report("the key-value store cannot write " + key + ": " + DbError(db));
+        return false;
+    }
+    Succeeded();
+    return true;
+}
+
+bool Execute(const char* sql, const std::string& what)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Report("the key-value store cannot " + what + ": " + DbError(db));
+        return false;
+    }
+    Succeeded();
+    return true;
+}
+
+} // namespace
+
+std::string KeyValueStore::DatabasePath() { return Paths::PersistentDataPath() + "/prefs.sqlite"; }
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback)
+{
+    std::string value = fallback;
+    ReadValue(key, [&](sqlite3_stmt* row) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        int length = sqlite3_column_bytes(row, 0);
+        value = text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+    });
+    return value;
+}
+
+std::int64_t KeyValueStore::GetInt(const std::string& key, std::int64_t fallback)
+{
+    std::int64_t value = fallback;
+    ReadValue(key, [&](sqlite3_stmt* row) { value = sqlite3_column_int64(row, 0); });
+    return value;
+}
+
+double KeyValueStore::GetFloat(const std::string& key, double fallback)
+{
+    double value = fallback;
+    ReadValue(key, [&](sqlite3_stmt* row) { value = sqlite3_column_double(row, 0); });
+    return value;
+}
+
+bool KeyValueStore::SetString(const std::string& key, const std::string& value)
+{
+    return WriteValue(key, [&](sqlite3_stmt* statement) {
+        sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+}
+
+bool KeyValueStore::SetInt(const std::string& key, std::int64_t value)
+{
+    return WriteValue(key, [&](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 2, value); });
+}
+
+bool KeyValueStore::SetFloat(const std::string& key, double value)
+{
+    return WriteValue(key, [&](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 2, value); });
+}
+
+bool KeyValueStore::HasKey(const std::string& key)
+{
+    return ReadValue(key, [](sqlite3_stmt*) {});
+}
+
+bool KeyValueStore::DeleteKey(const std::string& key)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        BindKey(statement, key);
+        rc = sqlite3_step(statement) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK) {
+        Report("the key-value store cannot delete " + key + ": " + DbError(db));
+        return false;
+    }
+    Succeeded();
+    return true;
+}
+
+bool KeyValueStore::DeleteAll() { return Execute("DELETE FROM prefs;", "delete all keys"); }
+
+bool KeyValueStore::Save() { return Execute("PRAGMA wal_checkpoint(PASSIVE);", "save"); }
+
+void KeyValueStore::Close() { CloseStore(); }
+
+} // namespace engine

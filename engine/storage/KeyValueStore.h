@@ -1,0 +1,37 @@
+#pragma once
+// The key-value store: small named values that outlive the process, kept in one
+// SQLite table (key → value) in "prefs.sqlite" in the persistent data path,
+// journalled in WAL mode. Every set is its own committed transaction.
+//
+// The store opens on first use and reopens when the persistent data path
+// changes. A database that is corrupt, locked by another process or cannot be
+// created makes an operation fail with a logged error (once, until it works
+// again) and answer the fallback; it never crashes the app.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static std::int64_t GetInt(const std::string& key, std::int64_t fallback = 0);
+    static double GetFloat(const std::string& key, double fallback = 0.0);
+    // True when the value was committed.
+    static bool SetString(const std::string& key, const std::string& value);
+    static bool SetInt(const std::string& key, std::int64_t value);
+    static bool SetFloat(const std::string& key, double value);
+
+    static bool HasKey(const std::string& key);
+    static bool DeleteKey(const std::string& key);
+    static bool DeleteAll();
+    // Moves committed values from the journal into the database file.
+    static bool Save();
+    // Closes the database; the next operation opens it again.
+    static void Close();
+
+    // "prefs.sqlite" in the persistent data path.
+    static std::string DatabasePath();
+};
+
+} // namespace engine

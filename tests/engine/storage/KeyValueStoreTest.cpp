@@ -1,0 +1,141 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/platform/Paths.h"
+#include "engine/storage/CapturedLog.h"
+#include "engine/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+using engine::KeyValueStore;
+using engine::LogType;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedPath = engine::Paths::PersistentDataPath();
+        engine::Paths::SetPersistentDataPath(folder.Path());
+    }
+    void TearDown() override
+    {
+        KeyValueStore::Close();
+        engine::Paths::SetPersistentDataPath(savedPath);
+    }
+
+    // The store's file read with plain SQLite.
+    std::string RawQuery(const std::string& sql)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(KeyValueStore::DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        std::string result = "<none>";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return result;
+    }
+
+    TempFolder folder;
+    CapturedLog log;
+    std::string savedPath;
+};
+
+} // namespace
+
+TEST_F(KeyValueStoreTest, ValuesSurviveARestartInOneWalJournalledTable)
+{
+    const std::string text = "line one\nline \"two\" 木鱼";
+    ASSERT_TRUE(KeyValueStore::SetString("text", text));
+    ASSERT_TRUE(KeyValueStore::SetInt("count", -9000000000LL));
+    ASSERT_TRUE(KeyValueStore::SetFloat("ratio", 0.25));
+    ASSERT_TRUE(KeyValueStore::SetString("text", text + "!")); // replaces
+    KeyValueStore::Close();
+
+    EXPECT_EQ(KeyValueStore::GetString("text"), text + "!");
+    EXPECT_EQ(KeyValueStore::GetInt("count"), -9000000000LL);
+    EXPECT_EQ(KeyValueStore::GetFloat("ratio"), 0.25);
+    EXPECT_EQ(RawQuery("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(RawQuery("SELECT value FROM prefs WHERE key = 'text'"), text + "!");
+    EXPECT_EQ(RawQuery("SELECT count(*) FROM prefs"), "3");
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(KeyValueStoreTest, AbsentKeysAnswerTheFallback)
+{
+    EXPECT_FALSE(KeyValueStore::HasKey("missing"));
+    EXPECT_EQ(KeyValueStore::GetString("missing", "fallback"), "fallback");
+    EXPECT_EQ(KeyValueStore::GetInt("missing", 7), 7);
+
+    ASSERT_TRUE(KeyValueStore::SetString("a", ""));
+    EXPECT_TRUE(KeyValueStore::HasKey("a")) << "an empty value is still a value";
+    ASSERT_TRUE(KeyValueStore::SetString("b", "2"));
+    ASSERT_TRUE(KeyValueStore::DeleteKey("a"));
+    EXPECT_FALSE(KeyValueStore::HasKey("a"));
+    EXPECT_TRUE(KeyValueStore::HasKey("b"));
+    ASSERT_TRUE(KeyValueStore::DeleteAll());
+    EXPECT_FALSE(KeyValueStore::HasKey("b"));
+    EXPECT_TRUE(KeyValueStore::Save());
+}
+
+TEST_F(KeyValueStoreTest, FollowsThePersistentDataPath)
+{
+    TempFolder other;
+    ASSERT_TRUE(KeyValueStore::SetString("where", "first"));
+    engine::Paths::SetPersistentDataPath(other.Path());
+    EXPECT_FALSE(KeyValueStore::HasKey("where"));
+    ASSERT_TRUE(KeyValueStore::SetString("where", "second"));
+    engine::Paths::SetPersistentDataPath(folder.Path());
+    EXPECT_EQ(KeyValueStore::GetString("where"), "first");
+    EXPECT_TRUE(std::filesystem::exists(other / "prefs.sqlite"));
+    KeyValueStore::Close();
+}
+
+TEST_F(KeyValueStoreTest, ACorruptDatabaseIsALoggedErrorNotACrash)
+{
+    std::string garbage;
+    for (int i = 0; i < 200; ++i)
+        garbage += "this is no database. ";
+    WriteFileBytes(KeyValueStore::DatabasePath(), garbage);
+
+    EXPECT_FALSE(KeyValueStore::SetString("key", "value"));
+    EXPECT_EQ(KeyValueStore::GetString("key", "fallback"), "fallback");
+    EXPECT_FALSE(KeyValueStore::HasKey("key"));
+    EXPECT_FALSE(KeyValueStore::SetString("key", "value"));
+    EXPECT_EQ(log.Count(LogType::Error, "prefs.sqlite"), 1) << "one message while the fault lasts";
+    EXPECT_EQ(ReadFileBytes(KeyValueStore::DatabasePath()), garbage) << "the file is left as it was";
+}
+
+TEST_F(KeyValueStoreTest, ALockedDatabaseFailsTheWriteAndRecoversWhenReleased)
+{
+    ASSERT_TRUE(KeyValueStore::SetString("key", "before"));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(KeyValueStore::DatabasePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES('other', 1);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_FALSE(KeyValueStore::SetString("key", "while locked"));
+    EXPECT_EQ(log.Count(LogType::Error, "locked"), 1);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(KeyValueStore::SetString("key", "after"));
+    EXPECT_EQ(KeyValueStore::GetString("key"), "after");
+    EXPECT_EQ(KeyValueStore::GetInt("other"), 1);
+}
+
+TEST_F(KeyValueStoreTest, WithoutAPersistentDataPathNothingIsWritten)
+{
+    engine::Paths::SetPersistentDataPath("");
+    EXPECT_FALSE(KeyValueStore::SetString("key", "value"));
+    EXPECT_EQ(log.Count(LogType::Error, "persistent data path"), 1);
+}
