@@ -1,0 +1,165 @@
+#include "engine/time/Tween.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Elapsed time is summed from float frame steps; this absorbs their rounding so
+// that a tween stepped to exactly its duration ends in that frame.
+constexpr double TimeSlack = 1e-6;
+
+// The callback may replace itself through a handle while it runs; calling a
+// moved-out copy keeps the running closure alive.
+template <class F, class... Args>
+void Call(F& slot, Args... args)
+{
+    if (!slot)
+        return;
+    F running = std::move(slot);
+    running(args...);
+    if (!slot)
+        slot = std::move(running);
+}
+
+Vector3 Lerp(Vector3 a, Vector3 b, float t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+} // namespace
+
+Tween::Tween(TweenProperty property, Handle<Tracked> target, const SceneObject* targetObject,
+             Vector3 to, float duration, Ease ease)
+    : property_(property), target_(target), targeted_(property != TweenProperty::Value),
+      targetObject_(targetObject), to_(to), duration_(duration), ease_(ease),
+      createdFrame_(Time::FrameCount())
+{
+}
+
+bool Tween::TargetAlive() const
+{
+    return (!targeted_ || target_) && (!linked_ || link_);
+}
+
+Vector3 Tween::ReadTarget() const
+{
+    Tracked* target = target_.Get();
+    switch (property_) {
+    case TweenProperty::AnchoredX: return {static_cast<UIRect*>(target)->AnchoredPosition().x, 0};
+    case TweenProperty::AnchoredY: return {static_cast<UIRect*>(target)->AnchoredPosition().y, 0};
+    case TweenProperty::AnchoredPosition: {
+        Vector2 p = static_cast<UIRect*>(target)->AnchoredPosition();
+        return {p.x, p.y};
+    }
+    case TweenProperty::RotationZ: return {static_cast<SceneObject*>(target)->LocalEulerAngles().z, 0};
+    case TweenProperty::Scale: return static_cast<SceneObject*>(target)->LocalScale();
+    case TweenProperty::Alpha: return {static_cast<Graphic*>(target)->GetColor().a, 0};
+    case TweenProperty::FillAmount: return {static_cast<Image*>(target)->FillAmount(), 0};
+    case TweenProperty::Value: return from_;
+    }
+    return from_;
+}
+
+void Tween::WriteTarget(Vector3 value)
+{
+    Tracked* target = target_.Get();
+    switch (property_) {
+    case TweenProperty::AnchoredX: {
+        auto* rect = static_cast<UIRect*>(target);
+        rect->SetAnchoredPosition({value.x, rect->AnchoredPosition().y});
+        break;
+    }
+    case TweenProperty::AnchoredY: {
+        auto* rect = static_cast<UIRect*>(target);
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, value.x});
+        break;
+    }
+    case TweenProperty::AnchoredPosition:
+        static_cast<UIRect*>(target)->SetAnchoredPosition(value.XY());
+        break;
+    case TweenProperty::RotationZ: {
+        auto* node = static_cast<SceneObject*>(target);
+        Vector3 euler = node->LocalEulerAngles();
+        node->SetLocalEulerAngles({euler.x, euler.y, value.x});
+        break;
+    }
+    case TweenProperty::Scale:
+        static_cast<SceneObject*>(target)->SetLocalScale(value);
+        break;
+    case TweenProperty::Alpha: {
+        auto* graphic = static_cast<Graphic*>(target);
+        Color color = graphic->GetColor();
+        color.a = value.x;
+        graphic->SetColor(color);
+        break;
+    }
+    case TweenProperty::FillAmount:
+        static_cast<Image*>(target)->SetFillAmount(value.x);
+        break;
+    case TweenProperty::Value:
+        Call(onValue_, value.x);
+        break;
+    }
+}
+
+void Tween::Begin()
+{
+    begun_ = true;
+    if (!fromSet_)
+        from_ = ReadTarget();
+}
+
+void Tween::Advance(double dt)
+{
+    if (!TargetAlive()) {
+        Discard();
+        return;
+    }
+    if (paused_)
+        return;
+    elapsed_ += dt;
+    if (elapsed_ + TimeSlack < delay_)
+        return;
+    if (!begun_)
+        Begin();
+    double t = elapsed_ - delay_;
+    if (duration_ <= 0 || (loops_ >= 0 && t + TimeSlack >= double(duration_) * loops_)) {
+        End(TweenEnd::Complete);
+        return;
+    }
+    double loop = std::floor(t / duration_);
+    float progress = static_cast<float>((t - loop * duration_) / duration_);
+    if (loopMode_ == LoopMode::Yoyo && static_cast<long long>(loop) % 2 == 1)
+        progress = 1 - progress;
+    WriteTarget(Lerp(from_, to_, EaseValue(ease_, progress)));
+    if (IsAlive() && TargetAlive())
+        Call(onUpdate_);
+}
+
+void Tween::End(TweenEnd end)
+{
+    if (!IsAlive())
+        return;
+    EndLife();
+    if (end == TweenEnd::Stop || !TargetAlive())
+        return;
+    if (!begun_)
+        Begin();
+    // A yoyo that plays an even number of times ends where it started.
+    bool endsAtStart = loopMode_ == LoopMode::Yoyo && loops_ > 0 && loops_ % 2 == 0;
+    WriteTarget(endsAtStart ? from_ : to_);
+    if (!TargetAlive())
+        return;
+    Call(onUpdate_);
+    if (TargetAlive())
+        Call(onComplete_);
+}
+
+} // namespace engine
