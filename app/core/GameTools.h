@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Ease.h"
+#include "engine/time/Task.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,9 +68,9 @@ public:
     static bool SaveAudioClip(const std::vector<float>& samples);
     // The sprite's pixels: its texture itself when it spans the full width, else a copy.
     static std::shared_ptr<engine::Texture> TextureFromSprite(const engine::Sprite& sprite);
-    // After this frame is drawn, the screen area (x, y from the bottom-left) is written
-    // as PNG to "<application data>/yyyy_MM_dd_HH_mm_ss.png".
-    static void CaptureScreen(engine::RectArea rect);
+    // A task that, after the current frame is drawn, writes the screen area (x, y
+    // from the bottom-left, in pixels) as PNG to "<application data>/yyyy_MM_dd_HH_mm_ss.png".
+    static engine::Task CaptureScreen(engine::RectArea rect);
 
     // Cipher envelope of the player data: DES-CBC with PKCS#7, Base64 text.
     static std::string Encrypt(const std::string& str);

@@ -8,7 +8,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
+#include "engine/time/Tweens.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
@@ -279,9 +281,12 @@ void Application::RunFrame()
         Scene::FixedUpdateComponents();
     }
     Scene::UpdateComponents();
+    Tweens::Update();
+    Tasks::Update();
     for (auto& stepFn : std::vector(state.afterUpdate))
         stepFn();
     Draw();
+    Tasks::EndOfFrame();
     for (auto& stepFn : std::vector(state.endOfFrame))
         stepFn();
     Scene::FlushDestroyed();

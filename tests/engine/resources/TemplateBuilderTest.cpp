@@ -1,0 +1,74 @@
+#include "SceneFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/ui/Text.h"
+
+#include <fstream>
+
+using namespace engine;
+using Json = nlohmann::ordered_json;
+
+class Templates : public SceneFixture {};
+
+TEST_F(Templates, BuildsTreeWithRectsAndComponents)
+{
+    Json source = Json::parse(R"({
+      "name": "Panel", "rect": { "anchorMin": [0,0], "anchorMax": [1,1], "sizeDelta": [0,0] },
+      "children": [
+        { "name": "Label", "active": false, "layer": 5,
+          "rect": { "anchoredPosition": [0, 300], "sizeDelta": [400, 80] },
+          "components": [ { "type": "Text", "text": "功德", "fontSize": 40, "color": "#ffd700", "alignment": "UpperLeft" } ] }
+      ]})");
+    std::string error;
+    SceneObject* panel = TemplateBuilder::Build(source, "Panel.json", nullptr, error);
+    ASSERT_NE(panel, nullptr) << error;
+    SceneObject* label = panel->Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->ActiveSelf());
+    EXPECT_EQ(label->Layer(), 5);
+    EXPECT_EQ(label->Rect()->AnchoredPosition(), (Vector2{0, 300}));
+    auto* text = label->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "功德");
+    EXPECT_EQ(text->Alignment(), TextAnchor::UpperLeft);
+    EXPECT_NEAR(text->GetColor().g, 215.0f / 255.0f, 1e-6);
+}
+
+struct BadTemplate {
+    const char* json;
+    const char* where;
+};
+
+class BadTemplates : public Templates, public ::testing::WithParamInterface<BadTemplate> {};
+
+TEST_P(BadTemplates, NameTheEntryAndLeaveNothingBehind)
+{
+    std::string error;
+    SceneObject* built = TemplateBuilder::Build(Json::parse(GetParam().json), "Broken.json", nullptr, error);
+    EXPECT_EQ(built, nullptr);
+    EXPECT_NE(error.find(GetParam().where), std::string::npos) << error;
+    Scene::FlushDestroyed();
+    EXPECT_TRUE(Scene::Roots().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTemplates,
+    ::testing::Values(BadTemplate{R"({"name":"A","components":[{"type":"Nope"}]})", "Broken.json: /components/0: unknown component type"},
+                      BadTemplate{R"({"name":"A","children":[{"name":"B","rect":{"pivot":[1]}}]})", "Broken.json: /children/0/rect/pivot"},
+                      BadTemplate{R"({"name":"A","components":[{"type":"Text","fontSize":"big"}]})", "/components/0/fontSize"},
+                      BadTemplate{R"({"name":"A","components":[{"type":"Image","color":"red"}]})", "/components/0/color"},
+                      BadTemplate{R"([1,2])", "Broken.json: : a scene object was expected"}));
+
+TEST(TemplateFiles, ParseErrorGivesLineAndColumn)
+{
+    char folder[] = "/tmp/templates-XXXXXX";
+    std::string dir = mkdtemp(folder);
+    std::string file = dir + "/Bad.json";
+    std::ofstream(file) << "{\n  \"name\": \"A\",\n  \"children\": [ oops ]\n}\n";
+    Json out;
+    std::string error;
+    EXPECT_FALSE(TemplateBuilder::ParseFile(file, out, error));
+    EXPECT_NE(error.find(file + ":3:"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
