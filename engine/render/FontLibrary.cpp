@@ -84,22 +84,39 @@ bool Resolve()
     return !state.file.empty();
 }
 
+bool StartTtf()
+{
+    FontState& state = State();
+    if (state.ttfStarted)
+        return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+        return false;
+    }
+    state.ttfStarted = true;
+    return true;
+}
+
 TTF_Font* FontFor(int pixelSize, bool bold)
 {
     FontState& state = State();
-    if (!Resolve())
+    if (!Resolve() || !StartTtf())
         return nullptr;
-    if (!state.ttfStarted) {
-        if (!TTF_WasInit() && TTF_Init() != 0) {
-            Log::Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
-            return nullptr;
-        }
-        state.ttfStarted = true;
-    }
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = state.fonts.find(key); it != state.fonts.end())
         return it->second;
     TTF_Font* font = TTF_OpenFontIndex(state.file.c_str(), pixelSize, state.faceIndex);
+    if (!font && state.fonts.empty()) {
+        // The file cannot be used at all: say so once and go on with the lookup's font.
+        Log::Error("Cannot open font " + state.file + ": " + TTF_GetError());
+        bool wasRequested = !state.requestedFile.empty() && state.file == state.requestedFile;
+        state.requestedFile.clear();
+        state.file.clear();
+        state.resolved = !wasRequested;
+        if (!wasRequested || !Resolve())
+            return nullptr;
+        font = TTF_OpenFontIndex(state.file.c_str(), pixelSize, state.faceIndex);
+    }
     if (!font) {
         Log::Error("Cannot open font " + state.file + ": " + TTF_GetError());
         return nullptr;
@@ -167,7 +184,9 @@ std::shared_ptr<Texture> FontLibrary::Rasterize(const std::string& utf8, const T
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, std::max(0, style.wrapWidth));
     if (!surface) {
-        Log::Error("Cannot render text \"" + utf8 + "\": " + TTF_GetError());
+        // Text of nothing but line breaks has no width; there is nothing to show.
+        if (utf8.find_first_not_of(" \t\r\n") != std::string::npos)
+            Log::Error("Cannot render text \"" + utf8 + "\": " + TTF_GetError());
         return nullptr;
     }
     if (style.lineSpacing > 0 && std::fabs(style.lineSpacing - 1) > 0.001f)

@@ -1,7 +1,10 @@
+#include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "RenderTestPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace engine;
 
@@ -69,9 +72,41 @@ TEST(FontLibrary, NewlinesBreakLinesWithoutAWrapWidth)
     EXPECT_GT(two->Height(), one->Height() * 3 / 2);
 }
 
-TEST(FontLibrary, EmptyTextHasNoPicture)
+TEST(FontLibrary, TextWithNothingToShowHasNoPicture)
 {
+    int errorCount = 0;
+    int listener = Log::AddListener([&](const std::string&, const std::string&, LogType type) {
+        errorCount += type == LogType::Error;
+    });
     EXPECT_EQ(FontLibrary::Rasterize("", TextStyle{}), nullptr);
+    EXPECT_EQ(FontLibrary::Rasterize("\n\n", TextStyle{}), nullptr);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(errorCount, 0);
+}
+
+TEST(FontLibrary, AFontFileThatCannotBeOpenedFallsBackToTheLookup)
+{
+    std::string found = FontLibrary::FontFile();
+    ASSERT_FALSE(found.empty());
+    std::string errors;
+    int errorCount = 0;
+    int listener = Log::AddListener([&](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Error)
+            errors += message + "\n", ++errorCount;
+    });
+    FontLibrary::SetFontFile("/nonexistent/font.ttf");
+    EXPECT_TRUE(FontLibrary::Rasterize("功德", TextStyle{}));
+    EXPECT_TRUE(FontLibrary::Rasterize("功德", TextStyle{}));
+    Log::RemoveListener(listener);
+    EXPECT_EQ(FontLibrary::FontFile(), found);
+    EXPECT_NE(errors.find("/nonexistent/font.ttf"), std::string::npos);
+    EXPECT_EQ(errorCount, 1) << "said once: " << errors;
+
+    // A file that exists is used as it is.
+    FontLibrary::SetFontFile(found);
+    EXPECT_EQ(FontLibrary::FontFile(), found);
+    EXPECT_TRUE(FontLibrary::Rasterize("功德", TextStyle{}));
+    FontLibrary::SetFontFile("");
 }
 
 } // namespace

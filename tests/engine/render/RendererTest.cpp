@@ -208,4 +208,37 @@ TEST_F(RendererTest, ResizeChangesTheFrame)
     EXPECT_TRUE(PixelAt(*frame, 5, 4).Near(kBlue));
 }
 
+// The window path (a GPU or GL renderer under the offscreen video driver) must
+// place and read back pixels the same way.
+TEST(RendererWindow, DrawsAndReadsBackLikeTheHeadlessOne)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    {
+        Renderer renderer;
+        ASSERT_TRUE(renderer.CreateForWindow(window));
+        ASSERT_FALSE(renderer.IsHeadless());
+        DrawList list;
+        AddRect(list, nullptr, 4, 2, 20, 12, {1, 0, 0, 1});
+        renderer.BeginFrame(kClearBlue);
+        renderer.Draw(list);
+        auto frame = renderer.ReadPixels();
+        renderer.Present();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(PixelAt(*frame, 10, kHeight - 1 - 7).Near(kRed)) << PixelAt(*frame, 10, kHeight - 1 - 7);
+        EXPECT_TRUE(PixelAt(*frame, 10, 7).Near(kBlue)) << PixelAt(*frame, 10, 7);
+
+        auto target = Texture::Create(16, 8, "board");
+        DrawList corner;
+        AddRect(corner, nullptr, 0, 0, 8, 4, {1, 0, 0, 1});
+        ASSERT_TRUE(renderer.DrawToTexture(corner, *target, {0, 0, 0, 0}));
+        EXPECT_TRUE(PixelAt(*target, 2, 6).Near(kRed)) << PixelAt(*target, 2, 6);
+        EXPECT_TRUE(PixelAt(*target, 2, 1).Near({0, 0, 0, 0})) << PixelAt(*target, 2, 1);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace
