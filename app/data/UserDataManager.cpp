@@ -1,0 +1,169 @@
+#include "app/data/UserDataManager.h"
+
+#include "app/core/MessageManager.h"
+#include "app/data/JsonDataTool.h"
+#include "engine/core/Log.h"
+
+UserDataManager::UserDataManager() : filePath("woodenfish.tavvel") {}
+
+void UserDataManager::Init()
+{
+    Singleton<UserDataManager>::Init();
+    userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath));
+}
+
+void UserDataManager::Dispose() { userData.reset(); }
+
+UserData* UserDataManager::Record() const
+{
+    if (!userData)
+        engine::Log::Error("the user data is disposed");
+    return userData.get();
+}
+
+void UserDataManager::WriteData()
+{
+    if (UserData* data = Record())
+        JsonDataTool::WriteJson(filePath, *data);
+}
+
+int UserDataManager::WoodenFishID() const { return Record() ? userData->woodenFishId : 0; }
+std::int64_t UserDataManager::DayValue() const { return Record() ? userData->dayValue : 0; }
+std::int64_t UserDataManager::TotalValue() const { return Record() ? userData->totalValue : 0; }
+int UserDataManager::PlayGameCount() const { return Record() ? userData->playGameCount : 0; }
+int UserDataManager::Vibrate() const { return Record() ? userData->vibrate : 0; }
+int UserDataManager::Sound() const { return Record() ? userData->sound : 0; }
+int UserDataManager::MusicId() const { return Record() ? userData->musicId : 0; }
+int UserDataManager::PrayId() const { return Record() ? userData->prayId : 0; }
+int UserDataManager::TextID() const { return Record() ? userData->textId : 0; }
+int UserDataManager::ShowTip() const { return Record() ? userData->showTip : 0; }
+int UserDataManager::SceneID() const { return Record() ? userData->sceneId : 0; }
+
+void UserDataManager::UpdateWoodenFish(int id)
+{
+    if (UserData* data = Record()) {
+        data->woodenFishId = id;
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateSceneID(int id)
+{
+    if (UserData* data = Record()) {
+        data->UpdateSceneID(id);
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateTextID(int id)
+{
+    if (UserData* data = Record()) {
+        data->UpdateTextID(id);
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdatePrayId(int id)
+{
+    if (UserData* data = Record()) {
+        data->UpdatePrayId(id);
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateMusicId(int music)
+{
+    if (UserData* data = Record()) {
+        data->musicId = music;
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateSound(int sound)
+{
+    if (UserData* data = Record()) {
+        data->sound = sound;
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateVibrate(int vibrate)
+{
+    if (UserData* data = Record()) {
+        data->vibrate = vibrate;
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateShowTip(int state)
+{
+    if (UserData* data = Record()) {
+        data->UpdateShowTip(state);
+        WriteData();
+    }
+}
+
+engine::Handle<PrayData> UserDataManager::GetPrayData(int id)
+{
+    UserData* data = Record();
+    return data ? engine::Handle<PrayData>(data->GetPrayData(id)) : engine::Handle<PrayData>();
+}
+
+void UserDataManager::UpdatePrayData(int id, int leftTime, int middleTime, int rightTime)
+{
+    if (UserData* data = Record()) {
+        data->UpdatePrayData(id, leftTime, middleTime, rightTime);
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateLastTimestamp()
+{
+    if (UserData* data = Record()) {
+        data->UpdateLastTimestamp();
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdateDayValue(int value)
+{
+    if (UserData* data = Record()) {
+        data->UpdateDayValue(value);
+        // UpdateTotalVaue writes the record holding both counters; a second write
+        // of the same bytes would only double the cost of every tap.
+        UpdateTotalVaue(value);
+    }
+}
+
+void UserDataManager::UpdateTotalVaue(int value)
+{
+    if (UserData* data = Record()) {
+        data->UpdateTotalValue(value);
+        WriteData();
+        MessageManager::BroadMessage("OnHandleTotalMessage");
+    }
+}
+
+void UserDataManager::ResetDayValue()
+{
+    if (UserData* data = Record()) {
+        data->dayValue = 0;
+        WriteData();
+    }
+}
+
+void UserDataManager::ResetTotalValue()
+{
+    if (UserData* data = Record()) {
+        data->totalValue = 0;
+        WriteData();
+    }
+}
+
+void UserDataManager::UpdatePlayGameCount()
+{
+    if (UserData* data = Record()) {
+        data->UpdatePlayGameCount();
+        WriteData();
+    }
+}

@@ -1,0 +1,128 @@
+// The cost of one strike's bookkeeping, UpdateDayValue(1): serialise the player
+// record, encipher it, write the file atomically and durably, update the
+// key-value mirror. Beside it, the floor any durable store pays: the same bytes
+// written with the same durability (temporary file, sync, rename, folder sync).
+// The parts in between (serialise + encipher, mirror) show where the rest goes,
+// and the ratio of the first two is printed at the end.
+#include "app/core/AppConstant.h"
+#include "app/core/GameTools.h"
+#include "app/core/MessageManager.h"
+#include "app/data/JsonDataTool.h"
+#include "app/data/UserDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <BuildInfo.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+std::string folder;
+
+void Prepare()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "woodenfish-bench-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    engine::Paths::SetPersistentDataPath(folder);
+    std::string error;
+    if (!engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
+    // The main screen's listener stands in: a message with no listener would log.
+    MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>([] {}));
+    // A record with a few lit offerings, as after some days of use.
+    UserDataManager& manager = UserDataManager::Instance();
+    for (int id = 1; id <= 4; ++id)
+        manager.UpdatePrayData(id, 600, 600, 600);
+}
+
+std::string StoredBytes()
+{
+    std::string error;
+    return engine::FileSystem::ReadAll(AppConstant::JsonDataPath() + "woodenfish.tavvel", error).value_or("");
+}
+
+void BM_UpdateDayValue(benchmark::State& state)
+{
+    UserDataManager& manager = UserDataManager::Instance();
+    for (auto _ : state)
+        manager.UpdateDayValue(1);
+    state.counters["file_bytes"] = static_cast<double>(StoredBytes().size());
+}
+BENCHMARK(BM_UpdateDayValue)->Unit(benchmark::kMicrosecond);
+
+void BM_DurableWriteOfTheSameBytes(benchmark::State& state)
+{
+    const std::string bytes = StoredBytes();
+    const std::string path = folder + "/json/plain.bytes";
+    std::string error;
+    for (auto _ : state)
+        if (!engine::FileSystem::WriteAtomic(path, bytes, error))
+            state.SkipWithError(error.c_str());
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DurableWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_SerialiseAndEncipher(benchmark::State& state)
+{
+    UserData record = JsonDataTool::ReadJson<UserData>("woodenfish.tavvel");
+    for (auto _ : state) {
+        ++record.dayValue;
+        std::string text = GameTools::Encrypt(engine::JsonRecord::ToJson(record).dump(4));
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_SerialiseAndEncipher)->Unit(benchmark::kMicrosecond);
+
+void BM_MirrorWrite(benchmark::State& state)
+{
+    const std::string bytes = StoredBytes().substr(3);
+    for (auto _ : state)
+        engine::KeyValueStore::SetString("bench.mirror", bytes);
+}
+BENCHMARK(BM_MirrorWrite)->Unit(benchmark::kMicrosecond);
+
+// Prints as usual and keeps each benchmark's mean real time for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                realMicros[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> realMicros;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Prepare();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto strike = reporter.realMicros.find("BM_UpdateDayValue");
+    const auto floor = reporter.realMicros.find("BM_DurableWriteOfTheSameBytes");
+    if (strike != reporter.realMicros.end() && floor != reporter.realMicros.end() && floor->second > 0)
+        std::printf("UpdateDayValue(1) %.1f us, durable write of the same bytes %.1f us: ratio %.2f\n", strike->second,
+                    floor->second, strike->second / floor->second);
+
+    UserDataManager::Instance().Release();
+    engine::KeyValueStore::Close();
+    std::filesystem::remove_all(folder);
+    benchmark::Shutdown();
+    return 0;
+}

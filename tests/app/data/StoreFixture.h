@@ -1,0 +1,103 @@
+#pragma once
+// A test of the player-data store: its own persistent data path, the app's
+// settings (the cipher key and vector), a fixed clock in a chosen time zone, a
+// captured log, and nothing left behind.
+#include "app/data/UserDataManager.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Settings.h"
+#include "engine/storage/CapturedLog.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/time/Clock.h"
+
+#include <BuildInfo.h>
+#include <gtest/gtest.h>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+class StoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedPath = engine::Paths::PersistentDataPath();
+        engine::Paths::SetPersistentDataPath(folder.Path());
+        LoadAppSettings();
+        engine::TimeZone::Use("UTC");
+        StandOn({2026, 5, 5, 12, 0, 0});
+    }
+    void TearDown() override
+    {
+        if (UserDataManager::HasInstance())
+            UserDataManager::Instance().Release();
+        engine::KeyValueStore::Close();
+        engine::Paths::SetPersistentDataPath(savedPath);
+        engine::Clock::SetSource({});
+        engine::TimeZone::Use("");
+        LoadAppSettings();
+    }
+
+    static void LoadAppSettings()
+    {
+        std::string error;
+        ASSERT_TRUE(engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) << error;
+    }
+
+    // Fixes the clock at a local date-time of the current zone.
+    static void StandOn(const engine::LocalDateTime& local)
+    {
+        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
+    }
+    static void Advance(std::chrono::milliseconds by) { engine::Clock::Advance(by); }
+
+    std::string JsonFolder() const { return folder.Path() + "/json"; }
+    std::string FilePath() const { return JsonFolder() + "/woodenfish.tavvel"; }
+
+    // A stored text turned back into JSON with plain nettle calls: byte-order mark
+    // stripped, Base64 decoded, DES-CBC deciphered, PKCS#7 checked and removed.
+    static std::optional<std::string> DecodeWithNettle(std::string text, std::string* failure = nullptr)
+    {
+        auto fail = [&](const char* why) {
+            if (failure)
+                *failure = why;
+            return std::nullopt;
+        };
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+            text.erase(0, 3);
+        if (text.size() % 4 != 0)
+            return fail("Base64 length is no multiple of 4");
+        std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
+        base64_decode_ctx base64;
+        base64_decode_init(&base64);
+        std::size_t length = bytes.size();
+        if (!base64_decode_update(&base64, &length, reinterpret_cast<std::uint8_t*>(bytes.data()), text.size(),
+                                  text.data()) ||
+            !base64_decode_final(&base64))
+            return fail("no Base64");
+        bytes.resize(length);
+        if (bytes.empty() || bytes.size() % 8 != 0)
+            return fail("not whole DES blocks");
+
+        const std::string key = *engine::Settings::GetString("store.key");
+        std::string iv = *engine::Settings::GetString("store.iv");
+        des_ctx des;
+        des_set_key(&des, reinterpret_cast<const std::uint8_t*>(key.data()));
+        std::string plain(bytes.size(), '\0');
+        cbc_decrypt(&des, reinterpret_cast<nettle_cipher_func*>(des_decrypt), 8, reinterpret_cast<std::uint8_t*>(iv.data()),
+                    bytes.size(), reinterpret_cast<std::uint8_t*>(plain.data()),
+                    reinterpret_cast<const std::uint8_t*>(bytes.data()));
+        const unsigned padding = static_cast<unsigned char>(plain.back());
+        if (padding < 1 || padding > 8 || plain.substr(plain.size() - padding) != std::string(padding, char(padding)))
+            return fail("no PKCS#7 padding");
+        plain.resize(plain.size() - padding);
+        return plain;
+    }
+
+    TempFolder folder;
+    CapturedLog log;
+    std::string savedPath;
+};
