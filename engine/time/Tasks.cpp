@@ -1,7 +1,9 @@
 #include "engine/time/Tasks.h"
 
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/StepHelpers.h"
 #include "engine/time/TaskRun.h"
 #include "engine/time/Time.h"
 
@@ -11,9 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Absorbs the rounding of summed float frame steps.
-constexpr double TimeSlack = 1e-6;
 
 struct TaskState {
     std::vector<std::unique_ptr<TaskRun>> runs;
@@ -120,7 +119,7 @@ void Tasks::Update()
             if (run.waitFrame == frame)
                 break;
             run.remaining -= run.wait == TaskWait::Seconds ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-            if (run.remaining <= TimeSlack)
+            if (run.remaining <= StepHelpers::TimeSlack)
                 Resume(run);
             break;
         case TaskWait::NextFrame:

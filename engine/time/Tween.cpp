@@ -1,6 +1,8 @@
 #include "engine/time/Tween.h"
 
+
 #include "engine/core/SceneObject.h"
+#include "engine/time/StepHelpers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -10,23 +12,6 @@
 
 namespace engine {
 namespace {
-
-// Elapsed time is summed from float frame steps; this absorbs their rounding so
-// that a tween stepped to exactly its duration ends in that frame.
-constexpr double TimeSlack = 1e-6;
-
-// The callback may replace itself through a handle while it runs; calling a
-// moved-out copy keeps the running closure alive.
-template <class F, class... Args>
-void Call(F& slot, Args... args)
-{
-    if (!slot)
-        return;
-    F running = std::move(slot);
-    running(args...);
-    if (!slot)
-        slot = std::move(running);
-}
 
 Vector3 Lerp(Vector3 a, Vector3 b, float t)
 {
@@ -104,7 +89,7 @@ void Tween::WriteTarget(Vector3 value)
         static_cast<Image*>(target)->SetFillAmount(value.x);
         break;
     case TweenProperty::Value:
-        Call(onValue_, value.x);
+        StepHelpers::CallSlot(onValue_, value.x);
         break;
     }
 }
@@ -125,12 +110,12 @@ void Tween::Advance(double dt)
     if (paused_)
         return;
     elapsed_ += dt;
-    if (elapsed_ + TimeSlack < delay_)
+    if (elapsed_ + StepHelpers::TimeSlack < delay_)
         return;
     if (!begun_)
         Begin();
     double t = elapsed_ - delay_;
-    if (duration_ <= 0 || (loops_ >= 0 && t + TimeSlack >= double(duration_) * loops_)) {
+    if (duration_ <= 0 || (loops_ >= 0 && t + StepHelpers::TimeSlack >= double(duration_) * loops_)) {
         End(TweenEnd::Complete);
         return;
     }
@@ -140,7 +125,7 @@ void Tween::Advance(double dt)
         progress = 1 - progress;
     WriteTarget(Lerp(from_, to_, EaseValue(ease_, progress)));
     if (IsAlive() && TargetAlive())
-        Call(onUpdate_);
+        StepHelpers::CallSlot(onUpdate_);
 }
 
 void Tween::End(TweenEnd end)
@@ -157,9 +142,9 @@ void Tween::End(TweenEnd end)
     WriteTarget(endsAtStart ? from_ : to_);
     if (!TargetAlive())
         return;
-    Call(onUpdate_);
+    StepHelpers::CallSlot(onUpdate_);
     if (TargetAlive())
-        Call(onComplete_);
+        StepHelpers::CallSlot(onComplete_);
 }
 
 } // namespace engine
