@@ -10,6 +10,7 @@ packages=(
   libtweeny-dev nlohmann-json3-dev nettle-dev libsqlite3-dev
   libimgui-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  sox
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -117,6 +118,26 @@ bool MakeCanvas(SceneObject& object, const Json& data, const std::string& pointe
     return true;
 }
 
+bool MakeAudioPlayer(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* player = object.AddComponent<AudioPlayer>();
+    if (auto path = String(data, "clip", pointer, context)) {
+        auto clip = AudioClip::Load(*path);
+        if (!clip)
+            context.Fail(pointer + "/clip", "no audio clip at \"" + *path + "\"");
+        player->SetClip(clip);
+    }
+    if (auto loop = Boolean(data, "loop", pointer, context))
+        player->SetLoop(*loop);
+    if (auto pitch = Number(data, "pitch", pointer, context))
+        player->SetPitch(*pitch);
+    if (auto volume = Number(data, "volume", pointer, context))
+        player->SetVolume(*volume);
+    if (auto playOnAwake = Boolean(data, "playOnAwake", pointer, context))
+        player->SetPlayOnAwake(*playOnAwake);
+    return true;
+}
+
 } // namespace
 
 void RegisterEngineComponents()
@@ -130,6 +151,7 @@ void RegisterEngineComponents()
     ComponentRegistry::Register("Text", MakeText);
     ComponentRegistry::Register("Button", MakeButton);
     ComponentRegistry::Register("Canvas", MakeCanvas);
+    ComponentRegistry::Register("AudioPlayer", MakeAudioPlayer);
 }
 
 } // namespace engine
