@@ -42,6 +42,7 @@ struct LoopState {
     SteadyClock::time_point lastFrame;
     double lastWorkMs = 0;
     float fixedAccumulator = 0;
+    long framesDrawn = 0;
 };
 
 LoopState& State()
@@ -190,6 +191,7 @@ void Draw()
     state.renderer->BeginFrame(state.options.clearColor);
     state.renderer->Draw(list);
     state.renderer->Present();
+    ++state.framesDrawn;
     LastVersions() = VersionsOf(list);
     state.lastDrawn = std::move(list);
     state.redraw = false;
@@ -361,5 +363,6 @@ Renderer* Application::GetRenderer() { return State().renderer.get(); }
 const ApplicationOptions& Application::Options() { return State().options; }
 float Application::FrameSeconds() { return Time::UnscaledDeltaTime(); }
 double Application::LastFrameWorkMs() { return State().lastWorkMs; }
+long Application::FramesDrawn() { return State().framesDrawn; }
 
 } // namespace engine

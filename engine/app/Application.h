@@ -58,6 +58,8 @@ public:
 
     // The time of the last frame's work (update and draw), for benchmarks.
     static double LastFrameWorkMs();
+    // Frames whose picture was drawn (frames that changed nothing draw nothing).
+    static long FramesDrawn();
 };
 
 } // namespace engine
