@@ -18,6 +18,7 @@
 #include <BuildInfo.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,36 @@ void BM_MirrorWrite(benchmark::State& state)
 }
 BENCHMARK(BM_MirrorWrite)->Unit(benchmark::kMicrosecond);
 
+// The two side by side, alternating within one loop, so that the disk's mood
+// (other processes syncing) weighs on both alike.
+double interleavedRatio = 0;
+
+void BM_StrikeBesideDurableWrite(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    UserDataManager& manager = UserDataManager::Instance();
+    const std::string bytes = StoredBytes();
+    const std::string path = folder + "/json/plain.bytes";
+    std::string error;
+    Clock::duration strike{}, write{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        manager.UpdateDayValue(1);
+        auto middle = Clock::now();
+        engine::FileSystem::WriteAtomic(path, bytes, error);
+        auto end = Clock::now();
+        strike += middle - start;
+        write += end - middle;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double strikeUs = std::chrono::duration<double, std::micro>(strike).count() / n;
+    const double writeUs = std::chrono::duration<double, std::micro>(write).count() / n;
+    state.counters["strike_us"] = strikeUs;
+    state.counters["write_us"] = writeUs;
+    state.counters["ratio"] = interleavedRatio = strikeUs / writeUs;
+}
+BENCHMARK(BM_StrikeBesideDurableWrite)->Unit(benchmark::kMicrosecond);
+
 // Prints as usual and keeps each benchmark's mean real time for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -119,6 +150,8 @@ int main(int argc, char** argv)
     if (strike != reporter.realMicros.end() && floor != reporter.realMicros.end() && floor->second > 0)
         std::printf("UpdateDayValue(1) %.1f us, durable write of the same bytes %.1f us: ratio %.2f\n", strike->second,
                     floor->second, strike->second / floor->second);
+    if (interleavedRatio > 0)
+        std::printf("alternating in one loop: ratio %.2f\n", interleavedRatio);
 
     UserDataManager::Instance().Release();
     engine::KeyValueStore::Close();
