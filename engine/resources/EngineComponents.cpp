@@ -1,5 +1,6 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/resources/TemplateFields.h"
@@ -138,6 +139,45 @@ bool MakeAudioPlayer(SceneObject& object, const Json& data, const std::string& p
     return true;
 }
 
+bool MakeParticleSystem(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* particles = object.AddComponent<ParticleSystem>();
+    ParticleSettings& settings = particles->Settings();
+    if (auto color = ColorValue(data, "startColor", pointer, context))
+        particles->SetStartColor(*color);
+    if (auto value = Number(data, "duration", pointer, context))
+        settings.duration = *value;
+    if (auto value = Boolean(data, "looping", pointer, context))
+        settings.looping = *value;
+    if (auto value = Number(data, "startLifetime", pointer, context))
+        settings.startLifetime = *value;
+    if (auto value = Number(data, "startSpeed", pointer, context))
+        settings.startSpeed = *value;
+    if (auto value = Number(data, "startSize", pointer, context))
+        settings.startSize = *value;
+    if (auto value = Number(data, "endSizeScale", pointer, context))
+        settings.endSizeScale = *value;
+    if (auto value = Number(data, "rate", pointer, context))
+        settings.rate = *value;
+    if (auto value = Number(data, "burst", pointer, context))
+        settings.burst = static_cast<int>(*value);
+    if (auto value = Number(data, "maxParticles", pointer, context))
+        settings.maxParticles = static_cast<int>(*value);
+    if (auto value = Vec2(data, "gravity", pointer, context))
+        settings.gravity = *value;
+    if (auto value = Number(data, "spread", pointer, context))
+        settings.spreadDegrees = *value;
+    if (auto value = Boolean(data, "playOnAwake", pointer, context))
+        settings.playOnAwake = *value;
+    if (auto path = String(data, "sprite", pointer, context)) {
+        auto sprite = Resources::LoadSprite(*path);
+        if (!sprite)
+            context.Fail(pointer + "/sprite", "no sprite at \"" + *path + "\"");
+        particles->SetSprite(sprite);
+    }
+    return true;
+}
+
 } // namespace
 
 void RegisterEngineComponents()
@@ -152,6 +192,7 @@ void RegisterEngineComponents()
     ComponentRegistry::Register("Button", MakeButton);
     ComponentRegistry::Register("Canvas", MakeCanvas);
     ComponentRegistry::Register("AudioPlayer", MakeAudioPlayer);
+    ComponentRegistry::Register("ParticleSystem", MakeParticleSystem);
 }
 
 } // namespace engine

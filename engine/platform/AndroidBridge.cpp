@@ -1,0 +1,18 @@
+#include "engine/platform/AndroidBridge.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<AndroidBridge>& Running()
+{
+    static std::unique_ptr<AndroidBridge> bridge;
+    return bridge;
+}
+
+} // namespace
+
+AndroidBridge* AndroidBridge::Current() { return Running().get(); }
+
+void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) { Running() = std::move(bridge); }
+
+} // namespace engine
