@@ -41,6 +41,7 @@ public:
 
 TEST(SingletonService, ConstructorThenInitExactlyOnce)
 {
+    ProbeService::ResetForTests();
     creationLog.clear();
     ProbeService& first = ProbeService::Instance();
     first.StartUp();
