@@ -2,6 +2,7 @@
 
 #include "app/core/DisplayNameText.h"
 #include "app/core/Game.h"
+#include "app/ui/PanelContainer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -35,4 +36,5 @@ void RegisterAppComponents()
 {
     engine::ComponentRegistry::Register("Game", MakeGame);
     engine::ComponentRegistry::Register("DisplayNameText", MakeDisplayNameText);
+    engine::ComponentRegistry::Register("PanelContainer", PanelContainer::MakeFromTemplate);
 }

@@ -1,6 +1,7 @@
 #include "app/core/Common.h"
 
 #include "app/core/MonoUpdateManager.h"
+#include "app/ui/UIPanelManager.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
@@ -69,4 +70,5 @@ void Common::InitParam()
 void Common::OnStarten()
 {
     MonoSingleton<MonoUpdateManager>::Instance()->Startup();
+    UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }

@@ -1,0 +1,5 @@
+#include "app/screens/lists/MusicLogic.h"
+
+void MusicLogic::SetLogicBtnType() { btnType = PanelBtnType::MusicPanel; }
+
+void MusicLogic::OnHandleCallBack(PanelBtnType) {}

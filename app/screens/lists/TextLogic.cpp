@@ -1,0 +1,5 @@
+#include "app/screens/lists/TextLogic.h"
+
+void TextLogic::SetLogicBtnType() { btnType = PanelBtnType::TextPanel; }
+
+void TextLogic::OnHandleCallBack(PanelBtnType) {}

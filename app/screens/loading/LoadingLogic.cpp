@@ -1,0 +1,5 @@
+#include "app/screens/loading/LoadingLogic.h"
+
+void LoadingLogic::SetLogicBtnType() { btnType = PanelBtnType::LoadingPanel; }
+
+void LoadingLogic::OnHandleCallBack(PanelBtnType) {}

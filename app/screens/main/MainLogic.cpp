@@ -1,0 +1,5 @@
+#include "app/screens/main/MainLogic.h"
+
+void MainLogic::SetLogicBtnType() { btnType = PanelBtnType::MainPanel; }
+
+void MainLogic::OnHandleCallBack(PanelBtnType) {}

@@ -1,0 +1,5 @@
+#include "app/screens/settings/FeedLogic.h"
+
+void FeedLogic::SetLogicBtnType() { btnType = PanelBtnType::FeedPanel; }
+
+void FeedLogic::OnHandleCallBack(PanelBtnType) {}

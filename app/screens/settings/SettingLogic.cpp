@@ -1,0 +1,5 @@
+#include "app/screens/settings/SettingLogic.h"
+
+void SettingLogic::SetLogicBtnType() { btnType = PanelBtnType::SettingPanel; }
+
+void SettingLogic::OnHandleCallBack(PanelBtnType) {}
