@@ -1,0 +1,22 @@
+#include "app/config/ConfigManager.h"
+
+#include "app/core/AppConstant.h"
+#include "app/core/MessageManager.h"
+#include "app/resources/AssetBundleManager.h"
+#include "app/ui/UIPanelManager.h"
+
+std::string ConfigManager::TableUrl(std::string_view excelName)
+{
+    return AppConstant::StreamingAsset() + "Configs/" + std::string(excelName) + ".bytes";
+}
+
+void ConfigManager::Request(const std::string& url, const ObjectCallBack& completion, const StringCallBack& failure)
+{
+    AssetBundleManager::Instance().DownLoadAsset(url, ObjectType::Bytes, completion, nullptr, failure);
+}
+
+void ConfigManager::ShowTip(const std::string& text)
+{
+    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
+    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// An empty marker class kept with the table codec; nothing uses it.
+class ConvertSongConfig {};

@@ -1,0 +1,101 @@
+#pragma once
+// The app's one gateway for everything read through a URL instead of from the
+// built-in resources: the configuration tables, the scripture texts and the
+// recordings, from the installation data (local paths or file:// URLs) or from
+// the song server (https://). Every read is a download request polled once per
+// frame (OnUpdaten, registered with the per-frame hub); results, progress and
+// failures reach the caller's handlers inside that poll, on the main thread.
+//
+// DownLoadAsset keeps each URL's operation, and with it the result, for the
+// life of the app: later callers of the same URL join the first and get the
+// same result object, at once when it has arrived. An operation that failed or
+// ended without a result does not hold its URL: the next DownLoadAsset of it
+// starts a new read. Recordings fetched from the server are stored in the
+// persistent "Song" folder (written whole to a temporary file and renamed), so
+// each is downloaded once. Asset bundles are opened synchronously from local
+// files (LoadAssetBundle) for the toolkit's bundle forms.
+#include "app/core/CallBack.h"
+#include "app/core/Singleton.h"
+#include "app/resources/AssetBundleLoadOperation.h"
+#include "app/resources/ObjectType.h"
+
+#include "engine/core/Handle.h"
+#include "engine/platform/RuntimePlatform.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/resources/AssetBundleManifest.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class AssetBundleManager : public Singleton<AssetBundleManager>, public engine::Tracked {
+    friend class Singleton<AssetBundleManager>;
+
+public:
+    using BundleCallBack = std::function<void(const std::shared_ptr<engine::AssetBundle>&)>;
+
+    // Starts the per-frame polling.
+    void Init() override;
+    // Reads the bundle manifest and the dependencies of every bundle it lists.
+    void Initialize();
+    // Opens bundle `assetName` and its dependencies synchronously (each once) and
+    // calls `callBack` with it before returning; logs and calls nothing when the
+    // bundle cannot be opened.
+    void LoadAssetBundle(const std::string& assetName, const BundleCallBack& callBack);
+
+    // Cached read of `url` as `type` (see ObjectType.h for the result objects).
+    void DownLoadAsset(const std::string& url, ObjectType type, const ObjectCallBack& callBack,
+                       const FloatCallBack& progress = {}, const StringCallBack& fail = {});
+    // The same read without the cache and the use count.
+    void HttpSend(const std::string& url, ObjectType type, const ObjectCallBack& callBack,
+                  const FloatCallBack& progress = {}, const StringCallBack& fail = {});
+    // Downloads `url` into "<persistent data>/TempFile/<last URL segment>".
+    void DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack, const FloatCallBack& progress = {},
+                            const StringCallBack& fail = {});
+    // Delivers recording `songId` (a scripture id) as an audio clip: the shipped
+    // copy when the scripture's `local` is 1, else the cached copy, else the
+    // server's copy, which is stored first. A failed download also shows its
+    // error text as a tip.
+    void DownLoadSong(int songId, const ObjectCallBack& callBack, const FloatCallBack& progress = {},
+                      const StringCallBack& fail = {});
+
+    // Lowers the use count of `assetName`; answers the new count (it may go below 0).
+    int DecreaseAsset(const std::string& assetName);
+    // Cancels every pending operation; the cache keeps its entries.
+    void DisposeDownRequest();
+    // Releases every operation; the manager is unusable afterwards.
+    void Dispose() override;
+
+    // The platform folder of the bundles; none on platforms without one (Linux).
+    static std::optional<std::string> GetPlatformForAssetBundles();
+    static std::optional<std::string> GetPlatformForAssetBundles(engine::RuntimePlatform platform);
+    // The song server's base address (setting songs.server_base_url), ending in "/".
+    static std::string SongServerBaseUrl();
+
+    int UseCount(const std::string& url) const;
+    std::size_t PendingCount() const { return httpList.size(); }
+    std::shared_ptr<const engine::AssetBundleManifest> Manifest() const { return assetBundleManifest; }
+    const std::vector<std::string>* Dependencies(const std::string& bundleName) const;
+
+private:
+    AssetBundleManager() = default;
+
+    void OnUpdaten();
+    int IncreaseAsset(const std::string& assetName);
+    void WriteSong(int songId, const std::string& songPath, const BytesObject& bytes, const ObjectCallBack& callBack,
+                   const FloatCallBack& progress, const StringCallBack& fail);
+    static void ShowTip(const std::string& text);
+
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> httpList;
+    std::unordered_map<std::string, std::shared_ptr<AssetBundleLoadOperation>> assetDic;
+    std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleDic;
+    std::map<std::string, std::vector<std::string>> dependencieDic;
+    std::unordered_map<std::string, int> assetUseDic;
+    std::shared_ptr<const engine::AssetBundleManifest> assetBundleManifest;
+    std::vector<std::string> opening; // bundles being opened, outermost first
+    bool disposed = false;
+};

@@ -1,0 +1,202 @@
+#include "engine/net/DownloadRequest.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/net/Downloads.h"
+#include "engine/resources/AssetBundle.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+static_assert(CURL_ERROR_SIZE <= 256, "the error buffer is too small for curl");
+
+bool HasScheme(const std::string& text)
+{
+    auto colon = text.find("://");
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        char c = text[i];
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool IsFileUrl(const std::string& url) { return url.size() >= 7 && curl_strnequal(url.c_str(), "file://", 7); }
+
+std::string Escape(unsigned char c)
+{
+    static const char* digits = "0123456789ABCDEF";
+    return {'%', digits[c >> 4], digits[c & 15]};
+}
+
+} // namespace
+
+std::string DownloadRequest::ToUrl(const std::string& pathOrUrl)
+{
+    std::string url;
+    if (HasScheme(pathOrUrl)) {
+        // Already a URL: only bytes curl would refuse are escaped.
+        for (unsigned char c : pathOrUrl)
+            url += (c <= ' ' || c >= 0x7f) ? Escape(c) : std::string(1, char(c));
+        return url;
+    }
+    url = "file://";
+    for (unsigned char c : pathOrUrl) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("/-._~", c);
+        url += plain && c ? std::string(1, char(c)) : Escape(c);
+    }
+    return url;
+}
+
+DownloadRequest::DownloadRequest(std::string url, DownloadKind kind, AudioType audioType)
+    : url_(std::move(url)), kind_(kind), audioType_(audioType)
+{
+}
+
+std::shared_ptr<DownloadRequest> DownloadRequest::Get(const std::string& url)
+{
+    return std::shared_ptr<DownloadRequest>(new DownloadRequest(url, DownloadKind::Memory, AudioType::Mpeg));
+}
+
+std::shared_ptr<DownloadRequest> DownloadRequest::GetAudioClip(const std::string& url, AudioType type)
+{
+    return std::shared_ptr<DownloadRequest>(new DownloadRequest(url, DownloadKind::Audio, type));
+}
+
+std::shared_ptr<DownloadRequest> DownloadRequest::GetAssetBundle(const std::string& url)
+{
+    return std::shared_ptr<DownloadRequest>(new DownloadRequest(url, DownloadKind::AssetBundle, AudioType::Mpeg));
+}
+
+DownloadRequest::~DownloadRequest() { Downloads::Stop(*this); }
+
+void DownloadRequest::Send()
+{
+    if (sent_)
+        return;
+    sent_ = true;
+    std::string url = ToUrl(url_);
+    isFile_ = IsFileUrl(url);
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        Fail("the download cannot be created");
+        return;
+    }
+    easy_ = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError_.data());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &DownloadRequest::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // Redirects stay on the network: a server cannot send us into local files.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::string& authorities = Downloads::TrustedCertificates(); !authorities.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutSeconds_) * 1000L);
+    std::string error;
+    if (!Downloads::Start(*this, error)) {
+        Downloads::Stop(*this);
+        Fail(error);
+    }
+}
+
+void DownloadRequest::Abort()
+{
+    if (done_)
+        return;
+    Downloads::Stop(*this);
+    sent_ = true;
+    Fail("Request aborted");
+}
+
+float DownloadRequest::DownloadProgress() const
+{
+    if (done_)
+        return error_.empty() ? 1.0f : 0.0f;
+    if (!easy_)
+        return 0.0f;
+    curl_off_t expected = -1;
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    if (expected <= 0)
+        return 0.0f;
+    double fraction = double(received_) / double(expected);
+    return fraction > 1 ? 1.0f : float(fraction);
+}
+
+std::size_t DownloadRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self)
+{
+    auto* request = static_cast<DownloadRequest*>(self);
+    std::size_t bytes = size * count;
+    if (request->body_.empty()) {
+        curl_off_t expected = -1;
+        curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (expected > 0 && expected < (curl_off_t(1) << 31))
+            request->body_.reserve(std::size_t(expected));
+    }
+    request->body_.insert(request->body_.end(), data, data + bytes);
+    request->received_ += bytes;
+    return bytes;
+}
+
+void DownloadRequest::Fail(std::string text)
+{
+    error_ = text.empty() ? std::string("the download failed") : std::move(text);
+    done_ = true;
+}
+
+void DownloadRequest::Finish(int curlCode)
+{
+    auto code = static_cast<CURLcode>(curlCode);
+    auto* easy = static_cast<CURL*>(easy_);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (code != CURLE_OK) {
+        responseCode_ = status;
+        Fail(curlError_[0] ? std::string(curlError_.data()) : std::string(curl_easy_strerror(code)));
+        return;
+    }
+    responseCode_ = isFile_ ? 200 : status;
+    done_ = true;
+    if (responseCode_ != 200)
+        return;
+    if (kind_ == DownloadKind::Audio) {
+        auto audio = std::make_shared<EncodedAudio>();
+        audio->type = audioType_;
+        audio->url = url_;
+        audio->bytes = std::move(body_);
+        body_.clear();
+        audio_ = std::move(audio);
+    } else if (kind_ == DownloadKind::AssetBundle) {
+        std::string error;
+        bundle_ = AssetBundle::LoadFromMemory(std::move(body_), error);
+        body_.clear();
+        if (!bundle_)
+            Fail(error);
+    }
+}
+
+std::shared_ptr<const EncodedAudio> DownloadRequest::Audio() const { return audio_; }
+
+std::shared_ptr<AudioClip> DownloadRequest::AudioClip() const
+{
+    if (!clip_ && audio_) {
+        std::string name = url_.substr(url_.find_last_of('/') + 1);
+        clip_ = engine::AudioClip::Decode(audio_->bytes.data(), audio_->bytes.size(), name.substr(0, name.rfind('.')));
+    }
+    return clip_;
+}
+
+} // namespace engine
