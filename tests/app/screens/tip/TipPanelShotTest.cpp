@@ -1,0 +1,122 @@
+// The tip toast half-way up over the start scene, drawn headless. With
+// WOODENFISH_SHOT=/path/to/file.png the frame is also written as a picture:
+//   WOODENFISH_SHOT=/tmp/tip.png build/tests/woodenfish_tests --gtest_filter='TipPanelShot*'
+#include "app/core/AppComponents.h"
+#include "app/core/Game.h"
+#include "app/core/MessageManager.h"
+#include "app/screens/tip/TipPanel.h"
+#include "app/ui/EventCallBack.h"
+#include "app/ui/PanelConfigScriptObject.h"
+#include "app/ui/UIPanelManager.h"
+#include "engine/app/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/RenderTestPixels.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tweens.h"
+
+#include <BuildInfo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class TipPanelShot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = {engine::Paths::ResourcesPath(), engine::Paths::InstallDataPath(), engine::Paths::PersistentDataPath(),
+                 engine::Paths::ApplicationDataPath()};
+        std::string assets = WOODENFISH_ASSET_DIR;
+        engine::Paths::SetResourcesPath(assets + "/resources");
+        engine::Paths::SetInstallDataPath(assets + "/install");
+        engine::Paths::SetPersistentDataPath(folder.Path());
+        std::filesystem::create_directories(folder / "appdata");
+        engine::Paths::SetApplicationDataPath(folder / "appdata");
+        Reset();
+    }
+    void TearDown() override
+    {
+        engine::Application::Close();
+        Reset();
+        engine::Paths::SetResourcesPath(saved[0]);
+        engine::Paths::SetInstallDataPath(saved[1]);
+        engine::Paths::SetPersistentDataPath(saved[2]);
+        engine::Paths::SetApplicationDataPath(saved[3]);
+    }
+    static void Reset()
+    {
+        engine::Scene::Clear();
+        engine::Time::Reset();
+        engine::Tweens::Reset();
+        engine::Resources::ClearCache();
+        UIPanelManager::ResetForTests();
+        PanelConfigScriptObject::ResetForTests();
+        EventCallBack::ResetForTests();
+        MessageManager::ClearAllMessage();
+        Game::InitState = false;
+    }
+
+    TempFolder folder;
+    std::vector<std::string> saved;
+};
+
+} // namespace
+
+TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
+{
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.fixedStep = 1.0f / 90.0f;
+    options.windowWidth = 720;
+    options.windowHeight = 1560;
+    std::string error;
+    ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+    RegisterAppComponents();
+    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;
+    engine::Application::RunFrame(); // the start-up sequence
+
+    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
+    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", "功德已经用完");
+    for (int i = 0; i < 45; ++i)
+        engine::Application::RunFrame();
+
+    engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
+    ASSERT_TRUE(strip && strip->ActiveInHierarchy());
+    float y = strip->Rect()->AnchoredPosition().y;
+    EXPECT_GT(y, 100);
+    EXPECT_LT(y, 300);
+
+    auto frame = engine::Application::Capture();
+    ASSERT_TRUE(frame);
+    engine::Vector2 corners[4];
+    strip->Rect()->GetWorldCorners(corners);
+    int row = frame->Height() - 1 - int((corners[0].y + corners[1].y) / 2);
+    int left = int(corners[0].x), right = int(corners[2].x);
+    ASSERT_GT(right - left, 400);
+    // The lacquered body near the strip's left end, away from text and ornaments.
+    Rgba body = PixelAt(*frame, left + (right - left) / 6, row);
+    EXPECT_LT(body.r, 90) << body;
+    EXPECT_LT(body.b, 40) << body;
+    // Warm gold glyphs along the middle of the strip.
+    int gold = 0;
+    for (int x = left + (right - left) / 4; x < right - (right - left) / 4; ++x) {
+        for (int dy = -12; dy <= 12; ++dy) {
+            Rgba c = PixelAt(*frame, x, row + dy);
+            gold += c.r > 200 && c.g > 160 && c.b < 170;
+        }
+    }
+    EXPECT_GT(gold, 100);
+
+    if (const char* shot = std::getenv("WOODENFISH_SHOT")) {
+        EXPECT_TRUE(engine::Application::SaveScreenshot(shot)) << shot;
+    }
+}
