@@ -37,6 +37,17 @@ std::string FindAssetDir(const std::string& requested)
     return WOODENFISH_ASSET_DIR;
 }
 
+// Run from the source tree's assets, the app reads the installation data the
+// build assembled (generated tables beside links to assets/install); any other
+// asset folder carries its own complete install/.
+std::string InstallDataDir(const std::string& assets)
+{
+    std::error_code ignored;
+    if (fs::equivalent(assets, WOODENFISH_ASSET_DIR, ignored) && fs::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored))
+        return WOODENFISH_INSTALL_DATA_DIR;
+    return assets + "/install";
+}
+
 std::string PersistentDir(const std::string& requested)
 {
     if (!requested.empty())
@@ -71,7 +82,7 @@ int AppLauncher::Run(int argc, char** argv)
     if (!engine::Settings::Load(settingsFile, error))
         return Fail("bad settings file: " + error, 2);
 
-    engine::Paths::SetInstallDataPath(assets + "/install");
+    engine::Paths::SetInstallDataPath(InstallDataDir(assets));
     engine::Paths::SetResourcesPath(assets + "/resources");
     std::string persistent = PersistentDir(options.dataDir);
     std::error_code fsError;

@@ -1,6 +1,9 @@
 #include "app/core/Common.h"
 
+#include "app/config/ConfigData.h"
+#include "app/config/ConfigManager.h"
 #include "app/core/MonoUpdateManager.h"
+#include "app/resources/AssetBundleManager.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
@@ -70,5 +73,8 @@ void Common::InitParam()
 void Common::OnStarten()
 {
     MonoSingleton<MonoUpdateManager>::Instance()->Startup();
+    ConfigManager::Instance().StartUp();
+    AssetBundleManager::Instance().StartUp();
+    ConfigData::Instance().StartUp();
     UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }

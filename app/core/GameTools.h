@@ -46,6 +46,26 @@ public:
     // UI copy under `parent`: scale 1, position 0; size and anchors as in the template.
     static engine::SceneObject* ResourceLoadRect(const std::string& path, engine::SceneObject* parent);
 
+    // A new copy of the template asset `assetName` of the asset bundle
+    // `bundleName` (opened through AssetBundleManager::LoadAssetBundle), or the
+    // component T of such a copy; nullptr with a logged error when missing.
+    template <class T>
+    static T* AssetLoad(const std::string& bundleName, const std::string& assetName)
+    {
+        engine::SceneObject* copy = InstantiateBundleAsset(bundleName, assetName);
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            return copy;
+        } else {
+            return copy ? copy->GetComponent<T>() : nullptr;
+        }
+    }
+    // Bundle copy under `parent`: scale 1, position 0, rotation identity.
+    static engine::SceneObject* AssetLoad(const std::string& bundleName, const std::string& assetName,
+                                          engine::SceneObject* parent);
+    // Bundle UI copy filling `parentObj`: scale 1, position 0, size offset 0, anchors (0, 0) to (1, 1).
+    static engine::SceneObject* AssetLoadPanel(const std::string& bundleName, const std::string& assetName,
+                                               engine::SceneObject* parentObj);
+
     // `name` without the seven characters that begin at its last "(".
     static std::string RemoveName(const std::string& name);
 
@@ -80,5 +100,6 @@ public:
 
 private:
     static engine::SceneObject* InstantiateTemplate(const std::string& path);
+    static engine::SceneObject* InstantiateBundleAsset(const std::string& bundleName, const std::string& assetName);
     static engine::SceneObject* Place(engine::SceneObject* copy, engine::SceneObject* parent);
 };

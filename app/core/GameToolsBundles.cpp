@@ -1,0 +1,44 @@
+#include "app/core/GameTools.h"
+
+#include "app/resources/AssetBundleManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UIRect.h"
+
+#include <cassert>
+
+engine::SceneObject* GameTools::InstantiateBundleAsset(const std::string& bundleName, const std::string& assetName)
+{
+    engine::SceneObject* copy = nullptr;
+    AssetBundleManager::Instance().LoadAssetBundle(bundleName, [&](const std::shared_ptr<engine::AssetBundle>& bundle) {
+        std::string error;
+        if (auto source = bundle->LoadTemplate(assetName, error))
+            copy = engine::Resources::Instantiate(*source);
+        else
+            engine::Log::Error(error);
+    });
+    if (!copy)
+        engine::Log::Error("the bundle obj is null, check the bundle and the asset" + bundleName + "/" + assetName);
+    return copy;
+}
+
+engine::SceneObject* GameTools::AssetLoad(const std::string& bundleName, const std::string& assetName,
+                                          engine::SceneObject* parent)
+{
+    engine::SceneObject* copy = Place(AssetLoad<engine::SceneObject>(bundleName, assetName), parent);
+    if (copy)
+        copy->SetLocalEulerAngles({0, 0, 0});
+    return copy;
+}
+
+engine::SceneObject* GameTools::AssetLoadPanel(const std::string& bundleName, const std::string& assetName,
+                                               engine::SceneObject* parentObj)
+{
+    engine::SceneObject* copy = Place(AssetLoad<engine::SceneObject>(bundleName, assetName), parentObj);
+    assert((!copy || copy->Rect()) && "a panel asset's root is a UI element");
+    if (copy && copy->Rect()) {
+        copy->Rect()->SetSizeDelta({0, 0});
+        copy->Rect()->SetAnchorMin({0, 0});
+        copy->Rect()->SetAnchorMax({1, 1});
+    }
+    return copy;
+}

@@ -1,0 +1,21 @@
+# Mirrors the source tree's installation data (SOURCE) into the build tree's
+# (TARGET) as symbolic links: files the build generated there (the tables) are
+# left alone, links whose source is gone are removed. Run at every build.
+file(MAKE_DIRECTORY "${TARGET}")
+if(EXISTS "${SOURCE}")
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE}" "${SOURCE}/*")
+  foreach(relative IN LISTS sources)
+    set(destination "${TARGET}/${relative}")
+    if(NOT EXISTS "${destination}" AND NOT IS_SYMLINK "${destination}")
+      get_filename_component(folder "${destination}" DIRECTORY)
+      file(MAKE_DIRECTORY "${folder}")
+      file(CREATE_LINK "${SOURCE}/${relative}" "${destination}" SYMBOLIC)
+    endif()
+  endforeach()
+endif()
+file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE "${TARGET}" "${TARGET}/*")
+foreach(relative IN LISTS present)
+  if(IS_SYMLINK "${TARGET}/${relative}" AND NOT EXISTS "${TARGET}/${relative}")
+    file(REMOVE "${TARGET}/${relative}")
+  endif()
+endforeach()
