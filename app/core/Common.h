@@ -2,6 +2,7 @@
 // Shared state of the app: the scene roots found at start, the hide position,
 // the panel animation times, the gold of the floating text, the song path
 // patterns, and the start-up steps that Game's hooks run.
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -39,7 +40,17 @@ public:
     static void SetCameraTrans(engine::SceneObject* value) { cameraTrans = value; }
     // The node that carries the music channel's audio player.
     static engine::SceneObject* FirstAudioObj() { return firstAudioObj.Get(); }
-    static void SetFirstAudioObj(engine::SceneObject* value) { firstAudioObj = value; }
+    // Also takes the node's audio player as FirstAudioSource.
+    static void SetFirstAudioObj(engine::SceneObject* value)
+    {
+        firstAudioObj = value;
+        firstAudioSource = value ? value->GetComponent<engine::AudioPlayer>() : nullptr;
+    }
+    // The music channel: the audio player of "Game/Audio/FirstAudio".
+    static engine::AudioPlayer* FirstAudioSource() { return firstAudioSource.Get(); }
+    // Declared beside the first; nothing assigns or plays them.
+    static engine::AudioPlayer* SecondAudioSource() { return secondAudioSource.Get(); }
+    static engine::AudioPlayer* ThirdAudioSource() { return thirdAudioSource.Get(); }
 
     static inline float AspectRatio = 1;
 
@@ -71,4 +82,7 @@ private:
     static inline engine::Handle<engine::SceneObject> sceneTrans;
     static inline engine::Handle<engine::SceneObject> cameraTrans;
     static inline engine::Handle<engine::SceneObject> firstAudioObj;
+    static inline engine::Handle<engine::AudioPlayer> firstAudioSource;
+    static inline engine::Handle<engine::AudioPlayer> secondAudioSource;
+    static inline engine::Handle<engine::AudioPlayer> thirdAudioSource;
 };

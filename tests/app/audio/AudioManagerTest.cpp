@@ -1,0 +1,281 @@
+#include "../ui/PanelFixture.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/config/ConfigData.h"
+#include "app/config/ConfigManager.h"
+#include "app/core/MonoUpdateManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/resources/AssetBundleManager.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/net/Downloads.h"
+#include "engine/platform/Settings.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/ui/Text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AudioManagerTest : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        savedPersistent = engine::Paths::PersistentDataPath();
+        savedInstall = engine::Paths::InstallDataPath();
+        engine::Paths::SetPersistentDataPath(folder / "persistent");
+        engine::Paths::SetInstallDataPath(folder / "install");
+        fs::create_directories(folder / "persistent/Song");
+        fs::create_directories(folder / "install");
+        std::ifstream settings(WOODENFISH_ASSET_DIR "/settings.toml");
+        std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+        // The song server is a folder that does not exist, so a remote fetch fails at once.
+        auto line = text.find("server_base_url");
+        ASSERT_NE(line, std::string::npos);
+        text.replace(line, text.find('\n', line) - line, "server_base_url = \"file://" + folder / "no-server" + "/\"");
+        std::string error;
+        ASSERT_TRUE(engine::Settings::LoadText(text, error)) << error;
+        ResetAudioServices();
+
+        engine::AudioSystem::Open(engine::AudioOutput::Null);
+        engine::AudioSystem::Mixer().StopAllOneShots();
+        engine::SceneObject* audio = engine::Scene::Find("Game")->CreateChild("Audio")->CreateChild("FirstAudio");
+        audio->AddComponent<engine::AudioPlayer>();
+        Common::SetFirstAudioObj(audio);
+        // The table service asks for its six tables when first used; it is used
+        // here, before the tests count pending requests.
+        ConfigData::Instance().StartUp();
+
+        // Cached recordings of songs 1 and 2 (any format the decoder knows).
+        fs::copy_file(WOODENFISH_ASSET_DIR "/resources/Audio/muyu_wood.wav", folder / "persistent/Song/1.mp3");
+        fs::copy_file(WOODENFISH_ASSET_DIR "/resources/Audio/hand_drum.wav", folder / "persistent/Song/2.mp3");
+    }
+    void TearDown() override
+    {
+        ResetAudioServices();
+        engine::AudioSystem::Mixer().StopAllOneShots();
+        engine::KeyValueStore::Close();
+        engine::Paths::SetPersistentDataPath(savedPersistent);
+        engine::Paths::SetInstallDataPath(savedInstall);
+        std::string error;
+        engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error);
+        PanelFixture::TearDown();
+    }
+
+    static void ResetAudioServices()
+    {
+        AudioManager::ResetForTests();
+        AssetBundleManager::ResetForTests();
+        ConfigData::ResetForTests();
+        ConfigManager::ResetForTests();
+        UserDataManager::ResetForTests();
+        MonoUpdateManager::updateAction = nullptr;
+    }
+
+    // One frame of the app: clocks, downloads, scene, tweens, the null audio device.
+    static void Frame()
+    {
+        engine::Time::Advance(1.0f / 90.0f);
+        engine::Downloads::Advance();
+        MonoUpdateManager::updateAction();
+        engine::Scene::UpdateComponents();
+        engine::Tweens::Update();
+        engine::AudioSystem::Update();
+        engine::Scene::FlushDestroyed();
+    }
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 300)
+    {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            Frame();
+        return done();
+    }
+    static void Seconds(float seconds)
+    {
+        for (int i = 0; i < int(seconds * 90 + 0.5f); ++i)
+            Frame();
+    }
+
+    static AudioManager& Audio() { return AudioManager::Instance(); }
+    static engine::AudioPlayer* Channel() { return Common::FirstAudioSource(); }
+
+    // Starts song 1 and waits until it plays.
+    void StartSongOne()
+    {
+        Audio().PlayAuditionMusic(1, progress, started);
+        ASSERT_TRUE(RunUntil([] { return Audio().IsAudioPlaying(); }));
+    }
+
+    TempFolder folder;
+    std::string savedPersistent, savedInstall;
+    int progressCalls = 0, startedCalls = 0;
+    FloatCallBack progress{[this](float) { ++progressCalls; }};
+    CallBack started{[this] { ++startedCalls; }};
+};
+
+TEST_F(AudioManagerTest, NothingIsOnTheChannelBeforeTheFirstSong)
+{
+    EXPECT_EQ(Audio().LastAudioID, -1);
+    EXPECT_EQ(Audio().ClipLength(), 0);
+    EXPECT_FALSE(Audio().IsAudioPlaying());
+    EXPECT_EQ(Audio().PlayingTime(), 0);
+}
+
+TEST_F(AudioManagerTest, TheFirstRequestOfASongFetchesItAndPlaysItLooping)
+{
+    std::size_t pending = AssetBundleManager::Instance().PendingCount();
+    Audio().PlayAuditionMusic(1, progress, started);
+    EXPECT_EQ(AssetBundleManager::Instance().PendingCount(), pending + 1); // a fetch, whatever LastAudioID held
+    EXPECT_FALSE(Audio().IsAudioPlaying());
+    ASSERT_TRUE(RunUntil([&] { return startedCalls > 0; }));
+    EXPECT_EQ(startedCalls, 1);
+    EXPECT_GT(progressCalls, 0);
+    EXPECT_EQ(Audio().LastAudioID, 1);
+    EXPECT_NEAR(Audio().ClipLength(), 0.6f, 1e-5);
+    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_TRUE(Channel()->Loop());
+    Seconds(0.9f); // loops past its end
+    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_NEAR(Audio().PlayingTime(), 0.3f, 0.02f);
+}
+
+TEST_F(AudioManagerTest, TheSongOnTheChannelRestartsFromZeroWithoutFetchOrCallback)
+{
+    StartSongOne();
+    Seconds(0.3f);
+    Audio().Pause();
+    Audio().SetLoopState(false);
+    int progressBefore = progressCalls, startedBefore = startedCalls;
+    std::size_t pending = AssetBundleManager::Instance().PendingCount();
+    Audio().PlayAuditionMusic(1, progress, started);
+    EXPECT_EQ(AssetBundleManager::Instance().PendingCount(), pending);
+    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_TRUE(Channel()->Loop());
+    EXPECT_EQ(Channel()->TimeSamples(), 0);
+    Frame();
+    EXPECT_EQ(progressCalls, progressBefore);
+    EXPECT_EQ(startedCalls, startedBefore);
+}
+
+TEST_F(AudioManagerTest, AFailedFetchShowsItsTextAndLeavesTheChannelAlone)
+{
+    StartSongOne();
+    auto clip = Channel()->Clip();
+    std::vector<std::string> tips;
+    MessageManager::AddListener("OnHandleTipMessage",
+                                MessageManager::CallBack<std::string>([&](const std::string& t) { tips.push_back(t); }));
+    Audio().PlayAuditionMusic(9, progress, started); // neither shipped nor cached: the server, which fails
+    ASSERT_TRUE(RunUntil([&] { return !tips.empty(); }));
+    Frame();
+    EXPECT_NE(Panels().GetLogic(PanelType::TipPanel), nullptr);
+    auto* tipText = engine::Scene::FindByName("Tip");
+    ASSERT_NE(tipText, nullptr);
+    ASSERT_NE(tipText->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(tipText->GetComponent<engine::Text>()->GetText(), tips.back());
+    EXPECT_FALSE(tips.back().empty());
+    EXPECT_EQ(Audio().LastAudioID, 1);
+    EXPECT_NEAR(Audio().ClipLength(), 0.6f, 1e-5);
+    EXPECT_EQ(Channel()->Clip(), clip);
+    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_EQ(startedCalls, 1);
+    EXPECT_FALSE(fs::exists(folder / "persistent/Song/9.mp3"));
+}
+
+TEST_F(AudioManagerTest, TheLastClipToArriveOwnsTheChannel)
+{
+    Audio().PlayAuditionMusic(1, progress, started);
+    Audio().PlayAuditionMusic(2, progress, started);
+    ASSERT_TRUE(RunUntil([&] { return startedCalls == 2; }));
+    // Song 2 is the 0.7 s recording: whichever came last, id, clip and length agree.
+    EXPECT_EQ(Audio().LastAudioID, Channel()->Clip()->Samples() == 33600 ? 2 : 1);
+    EXPECT_NEAR(Audio().ClipLength(), Channel()->Clip()->Length(), 1e-6);
+}
+
+struct SoundCase {
+    int sound;
+    int knocks;
+};
+
+class AudioManagerSoundTest : public AudioManagerTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(AudioManagerSoundTest, TheSoundSettingGatesKnocksButNotTheMusic)
+{
+    StartSongOne();
+    UserDataManager::Instance().UpdateSound(GetParam().sound);
+    engine::AudioRecorder recorder;
+    std::int64_t before = Channel()->TimeSamples();
+    Audio().PlayAudio("muyu_wood");
+    EXPECT_EQ(recorder.ClipNames(engine::AudioEventType::OneShot),
+              std::vector<std::string>(size_t(GetParam().knocks), "muyu_wood"));
+    EXPECT_EQ(engine::AudioSystem::Mixer().OneShotCount(), GetParam().knocks);
+    Seconds(0.1f);
+    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_GT(Channel()->TimeSamples(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AudioManagerSoundTest,
+                         ::testing::Values(SoundCase{0, 0}, SoundCase{1, 1}, SoundCase{2, 1}));
+
+TEST_F(AudioManagerTest, QuickTapsOverlapOnOneCachedClip)
+{
+    engine::AudioRecorder recorder;
+    Audio().PlayAudio("temple_block");
+    Frame();
+    Audio().PlayAudio("temple_block");
+    EXPECT_EQ(engine::AudioSystem::Mixer().OneShotCount(), 2);
+    ASSERT_EQ(recorder.Count(engine::AudioEventType::OneShot), 2);
+    EXPECT_EQ(recorder.Events()[0].clip, recorder.Events()[1].clip);
+    EXPECT_EQ(recorder.Events()[0].clip->Name(), "temple_block");
+    Seconds(0.5f); // both 0.4 s knocks have ended
+    EXPECT_EQ(engine::AudioSystem::Mixer().OneShotCount(), 0);
+    EXPECT_FALSE(Audio().IsAudioPlaying()); // the music channel was never touched
+}
+
+TEST_F(AudioManagerTest, AKnockWithoutAClipPlaysNothing)
+{
+    engine::AudioRecorder recorder;
+    Audio().PlayAudio("no_such_knock");
+    EXPECT_EQ(recorder.Count(engine::AudioEventType::OneShot), 0);
+    EXPECT_FALSE(log.Errors().empty());
+}
+
+TEST_F(AudioManagerTest, LoadAudioPlacesTheSongWithoutStartingIt)
+{
+    std::vector<float> downloads;
+    MessageManager::AddListener("OnHandleDownLoad",
+                                MessageManager::CallBack<float>([&](float p) { downloads.push_back(p); }));
+    std::vector<int> loaded;
+    Audio().LoadAudio(2, IntCallBack([&](int id) { loaded.push_back(id); }));
+    ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
+    EXPECT_EQ(loaded, std::vector<int>{2});
+    EXPECT_FALSE(downloads.empty());
+    EXPECT_EQ(Audio().LastAudioID, 2);
+    EXPECT_EQ(Audio().ClipLength(), 0);
+    ASSERT_NE(Channel()->Clip(), nullptr);
+    EXPECT_FALSE(Audio().IsAudioPlaying());
+}
+
+TEST_F(AudioManagerTest, PitchStopAndPositionWorkOnTheChannel)
+{
+    StartSongOne();
+    Audio().Play(2);
+    EXPECT_FALSE(Channel()->Loop());
+    Seconds(0.1f);
+    EXPECT_NEAR(Audio().PlayingTime(), 0.2f + 1.0f / 90, 0.03f);
+    Audio().SetPlayingTime(0.5f);
+    EXPECT_NEAR(Audio().PlayingTime(), 0.5f, 1e-5);
+    Seconds(0.1f); // the end of a clip that no longer loops
+    EXPECT_FALSE(Audio().IsAudioPlaying());
+    Audio().Play(2);
+    Audio().StopBGMusic();
+    EXPECT_FALSE(Audio().IsAudioPlaying());
+    EXPECT_EQ(Channel()->Pitch(), 1);
+    EXPECT_EQ(Audio().PlayingTime(), 0);
+}
+
+} // namespace
