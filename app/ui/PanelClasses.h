@@ -2,7 +2,7 @@
 // The app's logic and view classes by name: the panel registry names a logic
 // class, and a logic builds the view class named like its PanelType member.
 // A screen's view joins the table in PanelClasses.cpp:
-//   { "MainPanel", View<MainPanel> },
+//   {"MainPanel", PanelClasses::View<MainPanel>},
 #include "app/ui/BaseLogic.h"
 #include "app/ui/BasePanel.h"
 

@@ -17,6 +17,7 @@
 #include "engine/storage/TempFolder.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
+#include "engine/ui/Text.h"
 
 #include <BuildInfo.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,10 @@ protected:
                  engine::Paths::ApplicationDataPath()};
         std::string assets = WOODENFISH_ASSET_DIR;
         engine::Paths::SetResourcesPath(assets + "/resources");
-        engine::Paths::SetInstallDataPath(assets + "/install");
+        // The installation data the build assembled (generated tables included).
+        std::error_code ignored;
+        bool built = std::filesystem::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored);
+        engine::Paths::SetInstallDataPath(built ? WOODENFISH_INSTALL_DATA_DIR : assets + "/install");
         engine::Paths::SetPersistentDataPath(folder.Path());
         std::filesystem::create_directories(folder / "appdata");
         engine::Paths::SetApplicationDataPath(folder / "appdata");
@@ -82,7 +86,9 @@ TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     ASSERT_TRUE(scene);
     ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;
-    engine::Application::RunFrame(); // the start-up sequence
+    // The start-up sequence, and time for what it loads to arrive.
+    for (int i = 0; i < 30; ++i)
+        engine::Application::RunFrame();
 
     UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
     MessageManager::BroadMessage<std::string>("OnHandleTipMessage", "功德已经用完");
@@ -91,6 +97,8 @@ TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
 
     engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
     ASSERT_TRUE(strip && strip->ActiveInHierarchy());
+    auto* text = strip->Find("Tip")->GetComponent<engine::Text>();
+    ASSERT_EQ(text->GetText(), "功德已经用完") << "no other tip may arrive while the app starts";
     float y = strip->Rect()->AnchoredPosition().y;
     EXPECT_GT(y, 100);
     EXPECT_LT(y, 300);
