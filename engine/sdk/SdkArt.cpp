@@ -177,7 +177,7 @@ std::string SdkArt::SheetPanel(int width, int height)
                   "</linearGradient></defs>"
                   "<path d=\"M0 %d Q0 0 %d 0 L%d 0 Q%d 0 %d %d L%d %d L0 %d Z\" fill=\"url(#wood)\"/>",
                   width, height, width, height, r, r, width - r, width, width, r, width, height, height) +
-           Grain(width, height, 12, 0.28f) +
+           "<g transform=\"translate(0 64)\">" + Grain(width, height - 64, 11, 0.28f) + "</g>" +
            Format("<path d=\"M1 %d Q1 1 %d 1 L%d 1 Q%d 1 %d %d\" fill=\"none\" stroke=\"#e8c77a\" "
                   "stroke-opacity=\"0.55\" stroke-width=\"2\"/>"
                   "<rect x=\"%d\" y=\"18\" width=\"72\" height=\"8\" rx=\"4\" fill=\"#e8c77a\" fill-opacity=\"0.35\"/>"
@@ -194,8 +194,8 @@ std::string SdkArt::Pill(int width, int height, PillStyle style)
     case PillStyle::Gold:
         return head +
                "<defs><linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-               "<stop offset=\"0\" stop-color=\"#f5dc98\"/><stop offset=\"0.5\" stop-color=\"#e0b866\"/>"
-               "<stop offset=\"1\" stop-color=\"#b8862f\"/></linearGradient></defs>" +
+               "<stop offset=\"0\" stop-color=\"#f8e4aa\"/><stop offset=\"0.5\" stop-color=\"#e8c374\"/>"
+               "<stop offset=\"1\" stop-color=\"#c4923c\"/></linearGradient></defs>" +
                Format("<rect x=\"1\" y=\"1\" width=\"%d\" height=\"%d\" rx=\"%.1f\" fill=\"url(#gold)\"/>"
                       "<rect x=\"4\" y=\"4\" width=\"%d\" height=\"%d\" rx=\"%.1f\" fill=\"none\" stroke=\"#fff4d0\" "
                       "stroke-opacity=\"0.55\" stroke-width=\"2\"/></svg>",
