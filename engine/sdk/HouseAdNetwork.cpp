@@ -40,8 +40,10 @@ public:
 
     void LoadSplashAd(const AdSlot& slot, std::shared_ptr<SplashAdListener> listener, int timeoutMilliseconds) override
     {
-        if (!listener)
-            return Log::Error("house ad network: LoadSplashAd without a listener");
+        if (!listener) {
+            Log::Error("house ad network: LoadSplashAd without a listener");
+            return;
+        }
         float wait = 0;
         int error = Check(AdKind::Splash, slot, wait);
         float timeout = timeoutMilliseconds > 0 ? float(timeoutMilliseconds) / 1000 : 0;
@@ -64,8 +66,10 @@ public:
 
     void LoadExpressBannerAd(const AdSlot& slot, std::shared_ptr<ExpressBannerAdListener> listener) override
     {
-        if (!listener)
-            return Log::Error("house ad network: LoadExpressBannerAd without a listener");
+        if (!listener) {
+            Log::Error("house ad network: LoadExpressBannerAd without a listener");
+            return;
+        }
         float wait = 0;
         if (int error = Check(AdKind::Banner, slot, wait)) {
             SdkDispatch::Later(wait, [listener, error] { listener->OnError(error, ErrorMessage(error)); });
@@ -78,8 +82,10 @@ public:
 
     void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener) override
     {
-        if (!listener)
-            return Log::Error("house ad network: LoadRewardVideoAd without a listener");
+        if (!listener) {
+            Log::Error("house ad network: LoadRewardVideoAd without a listener");
+            return;
+        }
         float wait = 0;
         if (int error = Check(AdKind::RewardVideo, slot, wait)) {
             SdkDispatch::Later(wait, [listener, error] { listener->OnError(error, ErrorMessage(error)); });
@@ -99,8 +105,10 @@ public:
 
     void LoadFullScreenVideoAd(const AdSlot& slot, std::shared_ptr<FullScreenVideoAdListener> listener) override
     {
-        if (!listener)
-            return Log::Error("house ad network: LoadFullScreenVideoAd without a listener");
+        if (!listener) {
+            Log::Error("house ad network: LoadFullScreenVideoAd without a listener");
+            return;
+        }
         float wait = 0;
         if (int error = Check(AdKind::FullScreenVideo, slot, wait)) {
             SdkDispatch::Later(wait, [listener, error] { listener->OnError(error, ErrorMessage(error)); });
