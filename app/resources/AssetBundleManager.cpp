@@ -80,9 +80,11 @@ std::string AssetBundleManager::SongServerBaseUrl()
     return base;
 }
 
-void AssetBundleManager::Initialize()
+void AssetBundleManager::Initialize() { Initialize(engine::CurrentRuntimePlatform()); }
+
+void AssetBundleManager::Initialize(engine::RuntimePlatform runtimePlatform)
 {
-    std::string platform = GetPlatformForAssetBundles().value_or("");
+    std::string platform = GetPlatformForAssetBundles(runtimePlatform).value_or("");
     std::string path = PersistentOrInstalled("AssetBundles/" + platform + "/" + platform);
     std::string error;
     auto bundle = engine::AssetBundle::LoadFromFile(path, error);

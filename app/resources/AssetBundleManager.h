@@ -42,6 +42,8 @@ public:
     void Init() override;
     // Reads the bundle manifest and the dependencies of every bundle it lists.
     void Initialize();
+    // The same for the bundles of `platform` (the manifest under its platform folder).
+    void Initialize(engine::RuntimePlatform platform);
     // Opens bundle `assetName` and its dependencies synchronously (each once) and
     // calls `callBack` with it before returning; logs and calls nothing when the
     // bundle cannot be opened.

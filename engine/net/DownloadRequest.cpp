@@ -7,21 +7,23 @@
 #include <curl/curl.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 namespace {
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer is too small for curl");
 
+// "scheme:..." with a scheme of letters, digits, "+", "-" and "."; a path starts otherwise.
 bool HasScheme(const std::string& text)
 {
-    auto colon = text.find("://");
-    if (colon == std::string::npos || colon == 0)
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || text.find('/') < colon)
         return false;
     for (std::size_t i = 0; i < colon; ++i) {
         char c = text[i];
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
-        if (!ok)
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.')))
             return false;
     }
     return true;
@@ -46,8 +48,12 @@ std::string DownloadRequest::ToUrl(const std::string& pathOrUrl)
             url += (c <= ' ' || c >= 0x7f) ? Escape(c) : std::string(1, char(c));
         return url;
     }
+    // A relative path is taken from the working folder, as a file read would.
+    std::error_code ignored;
+    std::string path = pathOrUrl.empty() || pathOrUrl[0] == '/' ? pathOrUrl
+                                                                  : std::filesystem::absolute(pathOrUrl, ignored).string();
     url = "file://";
-    for (unsigned char c : pathOrUrl) {
+    for (unsigned char c : path) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("/-._~", c);
         url += plain && c ? std::string(1, char(c)) : Escape(c);
     }

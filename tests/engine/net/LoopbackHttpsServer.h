@@ -87,9 +87,15 @@ public:
             response.status = found->second.status;
             response.set_content(found->second.body, "application/octet-stream");
         });
+        // One request per connection: a kept-alive connection would hold a worker
+        // (and the server's stop) for its whole idle time.
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
-        // Connections wait in the listen queue until the accept loop runs.
         thread = std::thread([this] { server.listen_after_bind(); });
+        // Until the accept loop runs, stop() would not reach it; the wait is for
+        // the thread to start, nothing else.
+        while (port > 0 && !server.is_running())
+            std::this_thread::yield();
     }
     LoopbackHttpsServer(const LoopbackHttpsServer&) = delete;
     LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;

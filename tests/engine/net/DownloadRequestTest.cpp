@@ -1,0 +1,141 @@
+#include "engine/net/DownloadFixture.h"
+
+#include "engine/resources/AssetBundle.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+class DownloadRequestTest : public ::testing::Test, protected DownloadFixture {
+protected:
+    static std::shared_ptr<engine::DownloadRequest> Finished(std::shared_ptr<engine::DownloadRequest> request)
+    {
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); })) << request->Url();
+        return request;
+    }
+};
+
+} // namespace
+
+TEST_F(DownloadRequestTest, AnHttpsBodyArrivesWithItsStatusAndRisingProgress)
+{
+    std::string body(3 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i)
+        body[i] = char(i * 7 % 251);
+    server.Serve("/big.bin", body);
+    auto request = engine::DownloadRequest::Get(server.Url("/big.bin"));
+    request->SetTimeout(90);
+    request->Send();
+    EXPECT_FALSE(request->IsDone()) << "nothing happens outside Advance";
+    EXPECT_EQ(request->DownloadProgress(), 0.0f);
+    std::vector<float> progress;
+    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }, [&] { progress.push_back(request->DownloadProgress()); }));
+    EXPECT_FALSE(request->HasError()) << request->Error();
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Text(), body);
+    EXPECT_EQ(request->DownloadedBytes(), body.size());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(engine::Downloads::ActiveCount(), 0u);
+}
+
+TEST_F(DownloadRequestTest, AnotherStatusIsNoErrorAndKeepsTheBody)
+{
+    auto request = Finished(engine::DownloadRequest::Get(server.Url("/missing")));
+    EXPECT_FALSE(request->HasError()) << request->Error();
+    EXPECT_EQ(request->ResponseCode(), 404);
+    EXPECT_EQ(request->Text(), "not here");
+}
+
+TEST_F(DownloadRequestTest, AServerWhoseCertificateIsNotTrustedIsRefusedWithCurlsText)
+{
+    TestCertificate stranger;
+    LoopbackHttpsServer impostor(stranger);
+    impostor.Serve("/secret", "should never arrive");
+    auto request = Finished(engine::DownloadRequest::Get(impostor.Url("/secret")));
+    ASSERT_TRUE(request->HasError());
+    EXPECT_NE(request->Error().find("certificate"), std::string::npos) << request->Error();
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_TRUE(request->Data().empty());
+    EXPECT_EQ(impostor.Requests("/secret"), 0);
+}
+
+TEST_F(DownloadRequestTest, TheSystemStoreDoesNotTrustTheTestCertificateEither)
+{
+    engine::Downloads::SetTrustedCertificates("");
+    server.Serve("/a", "x");
+    auto request = Finished(engine::DownloadRequest::Get(server.Url("/a")));
+    EXPECT_TRUE(request->HasError());
+    EXPECT_EQ(server.Requests("/a"), 0);
+}
+
+TEST_F(DownloadRequestTest, LocalFilesArriveThroughTheSameRequestWithStatus200)
+{
+    const std::string path = folder / "a file 木鱼.txt";
+    WriteFileBytes(path, "local text");
+    for (const std::string& url : {path, "file://" + path}) {
+        auto request = Finished(engine::DownloadRequest::Get(url));
+        EXPECT_FALSE(request->HasError()) << url << ": " << request->Error();
+        EXPECT_EQ(request->ResponseCode(), 200) << url;
+        EXPECT_EQ(request->Text(), "local text") << url;
+        EXPECT_EQ(request->DownloadProgress(), 1.0f);
+    }
+    auto missing = Finished(engine::DownloadRequest::Get(folder / "none.txt"));
+    EXPECT_TRUE(missing->HasError());
+    EXPECT_FALSE(missing->Error().empty());
+}
+
+TEST_F(DownloadRequestTest, AbortEndsARunningRequestWithAnErrorAndDroppingOneStopsIt)
+{
+    server.Serve("/slow", std::string(1 << 20, 'z'));
+    auto request = engine::DownloadRequest::Get(server.Url("/slow"));
+    request->Send();
+    engine::Downloads::Advance();
+    request->Abort();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "Request aborted");
+    EXPECT_EQ(engine::Downloads::ActiveCount(), 0u);
+
+    auto dropped = engine::DownloadRequest::Get(server.Url("/slow"));
+    dropped->Send();
+    EXPECT_EQ(engine::Downloads::ActiveCount(), 1u);
+    dropped.reset();
+    EXPECT_EQ(engine::Downloads::ActiveCount(), 0u);
+    engine::Downloads::Advance();
+}
+
+TEST_F(DownloadRequestTest, ABundleRequestOpensTheBundleOrFails)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(engine::AssetBundle::Pack("ui", {{"Panel/Row", "json", {'{', '}'}}}, bytes, error));
+    server.Serve("/ui", std::string(bytes.begin(), bytes.end()));
+    server.Serve("/broken", "not a bundle");
+    auto good = Finished(engine::DownloadRequest::GetAssetBundle(server.Url("/ui")));
+    ASSERT_TRUE(good->Bundle()) << good->Error();
+    EXPECT_TRUE(good->Bundle()->Contains("Row"));
+    auto bad = Finished(engine::DownloadRequest::GetAssetBundle(server.Url("/broken")));
+    EXPECT_FALSE(bad->Bundle());
+    EXPECT_EQ(bad->Error(), "not an asset bundle");
+}
+
+TEST(DownloadUrlTest, PathsBecomeFileUrlsAndUrlsPassWithSpacesEscaped)
+{
+    struct Case {
+        const char* given;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"/data/Configs/fish.bytes", "file:///data/Configs/fish.bytes"},
+        {"/a b/%/木", "file:///a%20b/%25/%E6%9C%A8"},
+        {"file:///a b/c", "file:///a%20b/c"},
+        {"https://h.example/x%20y?q=1", "https://h.example/x%20y?q=1"},
+        {"jar:file:///apk!/x", "jar:file:///apk!/x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::DownloadRequest::ToUrl(c.given), c.url) << c.given;
+    EXPECT_EQ(engine::DownloadRequest::ToUrl("relative/path"),
+              "file://" + std::filesystem::current_path().string() + "/relative/path");
+}
