@@ -7,9 +7,10 @@
 //
 //   art_sheet <out-dir> [WxH ...]      (sizes default to 405x877 720x1560)
 //
-// Writes <out-dir>/<W>x<H>/<scene>_<fish>.png, one strip per scene with the
-// four looks side by side (<out-dir>/<W>x<H>/strip_<scene>.png) and the prayer
-// objects (<out-dir>/<W>x<H>/pray_<n>.png).
+// Writes into <out-dir>/<W>x<H>/: <scene>_<fish>.png for every pair, one
+// strip_<scene>.png per scene with the looks side by side, strike_<fish>.png
+// with the mallet at the moment it hits, confirm_box.png, and pray_<id>.png
+// for the prayer objects. Exits non-zero, naming them, when sprites are missing.
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,7 +77,7 @@ std::vector<Row> ReadTable(const std::string& file)
 
 const Color Gold{0.93f, 0.80f, 0.52f, 1};
 const Color Cream{0.98f, 0.94f, 0.86f, 1};
-int missing = 0;
+std::set<std::string> missing;
 
 SceneObject* Node(SceneObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                   Vector2 pivot = {0.5f, 0.5f})
@@ -96,8 +98,7 @@ SceneObject* Picture(SceneObject* parent, const std::string& sprite, Vector2 anc
     SceneObject* node = Node(parent, sprite, anchor, position, size, pivot);
     auto loaded = engine::Resources::LoadSprite(sprite);
     if (!loaded) {
-        std::fprintf(stderr, "missing sprite %s\n", sprite.c_str());
-        ++missing;
+        missing.insert(sprite);
         return node;
     }
     node->AddComponent<engine::Image>()->SetSprite(loaded);
@@ -134,8 +135,7 @@ void Background(SceneObject* root, const std::string& path)
     node->Rect()->SetAnchorMax({1, 1});
     auto texture = engine::Resources::LoadTexture(path);
     if (!texture) {
-        std::fprintf(stderr, "missing background %s\n", path.c_str());
-        ++missing;
+        missing.insert(path);
         return;
     }
     node->AddComponent<engine::RawImage>()->SetTexture(texture);
@@ -150,7 +150,8 @@ void RoundButton(SceneObject* parent, const std::string& sprite, const std::stri
         Label(parent, label, 24, Cream, anchor, {at.x, at.y - size * 0.5f - 22}, {160, 34});
 }
 
-void MainScreen(const Row& fish, const Row& scene)
+// `malletAngle`: -8 is the rest pose, 0 the moment the mallet hits.
+void MainScreen(const Row& fish, const Row& scene, float malletAngle = -8, bool confirmBox = false)
 {
     SceneObject* root = MakeCanvas();
     Background(root, scene.at("path"));
@@ -160,7 +161,7 @@ void MainScreen(const Row& fish, const Row& scene)
     Picture(root, "Atlas/Main/fish_cushion", mid, {0, -170}, {560, 170});
     Picture(root, "Atlas/Fish/" + fish.at("icon"), mid, {0, 20}, {520, 440});
     SceneObject* anchor = Node(root, "LineAnchor", mid, {313, 371}, {10, 10});
-    anchor->SetLocalEulerAngles({0, 0, -8});
+    anchor->SetLocalEulerAngles({0, 0, malletAngle});
     Picture(anchor, "Atlas/Fish/" + fish.at("lineIcon"), mid, {0, 0}, {300, 300}, {0.7733f, 0.84f});
 
     for (int i = 0; i < 3; ++i) {
@@ -177,9 +178,9 @@ void MainScreen(const Row& fish, const Row& scene)
     for (int i = 0; i < 2; ++i) {
         float x = i == 0 ? -170.0f : 170.0f;
         Picture(topBar, "Atlas/Main/counter_plate", top, {x, -210}, {300, 140});
-        Label(topBar, names[i], 26, Gold, top, {x - 18, -172}, {200, 36});
-        Label(topBar, values[i], 52, Cream, top, {x - 18, -228}, {220, 64}, true);
-        Picture(topBar, "Atlas/Main/btn_clear", top, {x + 118, -210}, {52, 52});
+        Label(topBar, names[i], 26, Gold, top, {x - 24, -172}, {200, 36});
+        Label(topBar, values[i], 50, Cream, top, {x - 24, -228}, {220, 64}, true);
+        Picture(topBar, "Atlas/Main/btn_clear", top, {x + 112, -210}, {52, 52});
     }
 
     Picture(root, "Atlas/Main/btn_left", mid, {-300, 40}, {88, 88});
@@ -194,6 +195,15 @@ void MainScreen(const Row& fish, const Row& scene)
     const char* labels[5] = {"场景", "文字", "祈福", "经文", "音效"};
     for (int i = 0; i < 5; ++i)
         RoundButton(bottomBar, icons[i], labels[i], bottom, {-272.0f + 136 * i, 150}, i == 2 ? 112.0f : 96.0f);
+
+    if (confirmBox) {
+        SceneObject* box = Picture(root, "Atlas/Main/dialog_panel", mid, {0, 40}, {600, 420});
+        Label(box, "观看视频，自动敲击180次？", 32, Cream, mid, {0, 40}, {520, 50});
+        Picture(box, "Atlas/Main/btn_pill_dark", mid, {-140, -110}, {240, 84});
+        Label(box, "取消", 30, Cream, mid, {-140, -110}, {200, 40});
+        Picture(box, "Atlas/Main/btn_pill_gold", mid, {140, -110}, {240, 84});
+        Label(box, "继续", 30, Color{0.24f, 0.1f, 0.04f, 1}, mid, {140, -110}, {200, 40}, true);
+    }
 }
 
 void PrayScreen(const Row& pray, const Row& scene)
@@ -201,17 +211,17 @@ void PrayScreen(const Row& pray, const Row& scene)
     SceneObject* root = MakeCanvas();
     Background(root, scene.at("path"));
     const Vector2 mid{0.5f, 0.5f};
-    Picture(root, "Atlas/Main/fish_halo", mid, {0, 260}, {720, 720});
-    Picture(root, pray.at("prayIcon"), mid, {0, 240}, {560, 700});
+    Picture(root, "Atlas/Main/fish_halo", mid, {0, 320}, {720, 720});
+    Picture(root, pray.at("prayIcon"), mid, {0, 300}, {560, 700});
     Picture(root, "Atlas/Pray/" + pray.at("titleIcon"), mid, {0, 660}, {420, 120});
-    Picture(root, "Atlas/Pray/altar", mid, {0, -300}, {720, 360});
-    Picture(root, "Atlas/Pray/candle_lit", mid, {-230, -160}, {120, 300});
-    Picture(root, "Atlas/Pray/censer", mid, {0, -210}, {240, 200});
-    Picture(root, "Atlas/Pray/incense_smoke", mid, {0, 20}, {200, 420});
-    Picture(root, "Atlas/Pray/candle", mid, {230, -160}, {120, 300});
-    Label(root, "00:42:17", 30, Cream, mid, {-230, -360}, {200, 40});
-    Label(root, "00:59:03", 30, Cream, mid, {0, -360}, {200, 40});
-    Label(root, "00:00:00", 30, Cream, mid, {230, -360}, {200, 40});
+    Picture(root, "Atlas/Pray/altar", mid, {0, -330}, {720, 360});
+    Picture(root, "Atlas/Pray/candle_lit", mid, {-230, -30}, {160, 320});
+    Picture(root, "Atlas/Pray/censer", mid, {0, -100}, {240, 200});
+    Picture(root, "Atlas/Pray/incense_smoke", mid, {0, 198}, {200, 420});
+    Picture(root, "Atlas/Pray/candle", mid, {230, -30}, {160, 320});
+    Label(root, "00:42:17", 30, Cream, mid, {-230, -300}, {200, 40});
+    Label(root, "00:59:03", 30, Cream, mid, {0, -300}, {200, 40});
+    Label(root, "00:00:00", 30, Cream, mid, {230, -300}, {200, 40});
     Picture(root, "Atlas/Main/btn_left", mid, {-300, 240}, {88, 88});
     Picture(root, "Atlas/Main/btn_right", mid, {300, 240}, {88, 88});
 }
@@ -298,6 +308,13 @@ int main(int argc, char** argv)
             }
             failed += !Strip(shots, (dir / ("strip_" + sceneName + ".png")).string());
         }
+        // The mallet at the moment it hits, and the confirmation box, once per look.
+        for (auto& fish : fishes) {
+            MainScreen(fish, scenes[0], 0);
+            failed += !Shoot((dir / ("strike_" + fish.at("icon") + ".png")).string());
+        }
+        MainScreen(fishes[0], scenes[0], -8, true);
+        failed += !Shoot((dir / "confirm_box.png").string());
         for (size_t i = 0; i < prays.size(); ++i) {
             PrayScreen(prays[i], scenes[i % scenes.size()]);
             failed += !Shoot((dir / ("pray_" + prays[i].at("id") + ".png")).string());
@@ -306,7 +323,7 @@ int main(int argc, char** argv)
         engine::Resources::ClearCache();
         std::printf("%s\n", dir.string().c_str());
     }
-    if (missing > 0)
-        std::fprintf(stderr, "%d sprites or backgrounds missing\n", missing / int(sizes.size()));
-    return failed > 0 || missing > 0 ? 1 : 0;
+    for (auto& name : missing)
+        std::fprintf(stderr, "missing: %s\n", name.c_str());
+    return failed > 0 || !missing.empty() ? 1 : 0;
 }
