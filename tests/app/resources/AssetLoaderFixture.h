@@ -1,0 +1,108 @@
+#pragma once
+// The asset loader against the loopback HTTPS server and temporary installation
+// and persistent folders: the panel services (for the tip), the null audio
+// device (for decoded recordings), small tables in Configs/ and the song server
+// setting pointed at the server.
+#include "app/ui/PanelFixture.h"
+#include "engine/net/DownloadFixture.h"
+
+#include "app/config/ConfigData.h"
+#include "app/config/ConfigManager.h"
+#include "app/config/TableFile.h"
+#include "app/core/MonoUpdateManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/resources/AssetBundleManager.h"
+#include "app/screens/tip/TipPanel.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Settings.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+class AssetLoaderFixture : public PanelFixture, protected DownloadFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        savedPersistent = engine::Paths::PersistentDataPath();
+        savedInstall = engine::Paths::InstallDataPath();
+        engine::Paths::SetPersistentDataPath(folder / "persistent");
+        engine::Paths::SetInstallDataPath(folder / "install");
+        std::filesystem::create_directories(folder / "persistent");
+        std::filesystem::create_directories(folder / "install/Configs");
+        UseSongServer(server.Base());
+        engine::AudioSystem::Open(engine::AudioOutput::Null);
+        ResetServices();
+    }
+    void TearDown() override
+    {
+        ResetServices();
+        engine::KeyValueStore::Close();
+        engine::Paths::SetPersistentDataPath(savedPersistent);
+        engine::Paths::SetInstallDataPath(savedInstall);
+        std::string error;
+        engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error);
+        PanelFixture::TearDown();
+    }
+
+    static void ResetServices()
+    {
+        AssetBundleManager::ResetForTests();
+        ConfigData::ResetForTests();
+        ConfigManager::ResetForTests();
+        UserDataManager::ResetForTests();
+        MonoUpdateManager::updateAction = nullptr;
+    }
+
+    // The app's settings with another song server.
+    static void UseSongServer(const std::string& base)
+    {
+        std::ifstream settings(WOODENFISH_ASSET_DIR "/settings.toml");
+        std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+        auto line = text.find("server_base_url");
+        ASSERT_NE(line, std::string::npos);
+        text.replace(line, text.find('\n', line) - line, "server_base_url = \"" + base + "\"");
+        std::string error;
+        ASSERT_TRUE(engine::Settings::LoadText(text, error)) << error;
+    }
+
+    template <class T>
+    void WriteTable(const std::vector<T>& rows, const std::string& name = "")
+    {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(TableFile::Write(rows, bytes, error)) << error;
+        WriteFileBytes(folder / ("install/Configs/" + (name.empty() ? std::string(T::excelInfo.Sheet) : name) + ".bytes"),
+                       std::string(bytes.begin(), bytes.end()));
+    }
+
+    // One frame of the app as the loader sees it: downloads, then the hub's callbacks.
+    static void Frame()
+    {
+        engine::Downloads::Advance();
+        Frames(1);
+    }
+    static bool Until(const std::function<bool()>& done) { return RunUntil(done, [] { Frames(1); }); }
+
+    static AssetBundleManager& Loader() { return AssetBundleManager::Instance(); }
+
+    // The text the tip toast shows, or "" when it was never opened.
+    static std::string TipText()
+    {
+        BaseLogic* logic = Panels().GetLogic(PanelType::TipPanel);
+        auto* view = logic ? dynamic_cast<TipPanel*>(logic->UIPanel()) : nullptr;
+        if (!view)
+            return "";
+        return view->PanelObj()->Find("TipMask/Tip")->GetComponent<engine::Text>()->GetText();
+    }
+
+    static std::string WavBytes(const char* name)
+    {
+        return ReadFileBytes(std::string(WOODENFISH_ASSET_DIR "/resources/Audio/") + name + ".wav");
+    }
+
+    std::string savedPersistent, savedInstall;
+};

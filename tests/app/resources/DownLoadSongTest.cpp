@@ -1,0 +1,126 @@
+#include "app/resources/AssetLoaderFixture.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/storage/FileSystem.h"
+
+namespace {
+
+class DownLoadSongTest : public AssetLoaderFixture {
+protected:
+    void SetUp() override
+    {
+        AssetLoaderFixture::SetUp();
+        // Scriptures 1 and 2 ship their recordings, 3 to 6 come from the server.
+        std::vector<ConfucianConfig> rows;
+        for (int id = 1; id <= 6; ++id) {
+            ConfucianConfig row;
+            row.id = id;
+            row.name = "经" + std::to_string(id);
+            row.local = id <= 2 ? 1 : 0;
+            rows.push_back(row);
+        }
+        WriteTable(rows);
+        ConfigData::Instance();
+        ASSERT_TRUE(Until([] { return ConfigData::Instance().ConfucianArr().size() == 6; }));
+        std::filesystem::create_directories(folder / "install/Song");
+        std::filesystem::create_directories(folder / "persistent/Song");
+        log.Clear();
+    }
+
+    // Song clips that reached their handler, in order.
+    struct Received {
+        std::vector<std::shared_ptr<engine::AudioClip>> clips;
+        std::vector<std::string> failures;
+        ObjectCallBack done{[this](const std::any& o) { clips.push_back(std::any_cast<std::shared_ptr<engine::AudioClip>>(o)); }};
+        StringCallBack fail{[this](const std::string& text) { failures.push_back(text); }};
+    };
+
+    std::string Cached(int id) const { return folder / ("persistent/Song/" + std::to_string(id) + ".mp3"); }
+    static float Seconds(const char* wav) { return engine::AudioClip::LoadFile(std::string(WOODENFISH_ASSET_DIR "/resources/Audio/") + wav + ".wav")->Length(); }
+};
+
+} // namespace
+
+TEST_F(DownLoadSongTest, AShippedRecordingIsReadFromTheInstallationDataEvenWhenACopyIsCached)
+{
+    WriteFileBytes(folder / "install/Song/1.mp3", WavBytes("muyu_wood"));
+    WriteFileBytes(Cached(1), WavBytes("singing_bowl"));
+    Received received;
+    Loader().DownLoadSong(1, received.done, nullptr, received.fail);
+    ASSERT_TRUE(Until([&] { return !received.clips.empty(); }));
+    ASSERT_TRUE(received.clips[0]);
+    EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("muyu_wood"));
+    EXPECT_NE(Seconds("muyu_wood"), Seconds("singing_bowl"));
+    EXPECT_EQ(server.Requests("/woodenfish/1.mp3"), 0);
+}
+
+TEST_F(DownLoadSongTest, ACachedRecordingIsReadFromPersistentStorage)
+{
+    WriteFileBytes(Cached(3), WavBytes("hand_drum"));
+    Received received;
+    Loader().DownLoadSong(3, received.done, nullptr, received.fail);
+    ASSERT_TRUE(Until([&] { return !received.clips.empty(); }));
+    EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("hand_drum"));
+    EXPECT_EQ(server.Requests("/woodenfish/3.mp3"), 0);
+}
+
+TEST_F(DownLoadSongTest, ARemoteRecordingIsFetchedOnceStoredWholeAndReadFromTheCacheNextRun)
+{
+    const std::string recording = WavBytes("temple_block");
+    server.Serve("/woodenfish/4.mp3", recording);
+    // What a killed earlier write left behind is no cached recording.
+    WriteFileBytes(engine::FileSystem::TemporaryPathFor(Cached(4)), recording.substr(0, 100));
+    Received received;
+    std::vector<float> progress;
+    Loader().DownLoadSong(4, received.done, FloatCallBack([&](float p) { progress.push_back(p); }), received.fail);
+    ASSERT_TRUE(Until([&] { return !received.clips.empty(); }));
+    EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("temple_block"));
+    EXPECT_EQ(ReadFileBytes(Cached(4)), recording);
+    EXPECT_EQ(engine::FileSystem::List(folder / "persistent/Song"), std::vector<std::string>{"4.mp3"});
+    EXPECT_EQ(server.Requests("/woodenfish/4.mp3"), 1);
+    EXPECT_FALSE(progress.empty());
+    EXPECT_TRUE(received.failures.empty());
+
+    // The next run: a new loader finds the stored copy.
+    AssetBundleManager::ResetForTests();
+    Received nextRun;
+    Loader().DownLoadSong(4, nextRun.done, nullptr, nextRun.fail);
+    ASSERT_TRUE(Until([&] { return !nextRun.clips.empty(); }));
+    EXPECT_EQ(server.Requests("/woodenfish/4.mp3"), 1);
+}
+
+TEST_F(DownLoadSongTest, TwoRequestsBeforeTheFirstDownloadEndsDownloadTwice)
+{
+    server.Serve("/woodenfish/5.mp3", WavBytes("small_bell"));
+    Received first, second;
+    Loader().DownLoadSong(5, first.done, nullptr, first.fail);
+    Loader().DownLoadSong(5, second.done, nullptr, second.fail);
+    ASSERT_TRUE(Until([&] { return first.clips.size() == 1 && second.clips.size() == 1; }));
+    EXPECT_EQ(server.Requests("/woodenfish/5.mp3"), 2);
+    EXPECT_TRUE(first.clips[0] && second.clips[0]);
+}
+
+TEST_F(DownLoadSongTest, AFailedDownloadCallsFailShowsTheSameTextAsATipAndStoresNothing)
+{
+    TestCertificate stranger;
+    LoopbackHttpsServer impostor(stranger);
+    UseSongServer(impostor.Base());
+    Received received;
+    Loader().DownLoadSong(6, received.done, nullptr, received.fail);
+    ASSERT_TRUE(Until([&] { return !received.failures.empty(); }));
+    EXPECT_EQ(received.failures.size(), 1u);
+    EXPECT_NE(received.failures[0].find("certificate"), std::string::npos) << received.failures[0];
+    EXPECT_EQ(TipText(), received.failures[0]);
+    EXPECT_TRUE(received.clips.empty());
+    EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
+}
+
+TEST_F(DownLoadSongTest, ARecordingThatIsNotThereOnTheServerCallsNothingAndStoresNothing)
+{
+    Received received;
+    Loader().DownLoadSong(6, received.done, nullptr, received.fail);
+    ASSERT_TRUE(Until([&] { return Loader().PendingCount() == 0; }));
+    EXPECT_EQ(server.Requests("/woodenfish/6.mp3"), 1);
+    EXPECT_TRUE(received.clips.empty() && received.failures.empty());
+    EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
+}
