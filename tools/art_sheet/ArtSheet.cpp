@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -75,9 +76,19 @@ std::vector<Row> ReadTable(const std::string& file)
     return rows;
 }
 
+const float CanvasMatch = 0.5f;
 const Color Gold{0.93f, 0.80f, 0.52f, 1};
 const Color Cream{0.98f, 0.94f, 0.86f, 1};
 std::set<std::string> missing;
+
+// Pixels per design unit on the current screen. Pictures are rasterised at the
+// size they are shown at: the headless renderer samples the nearest texel, so a
+// drawing scaled down by it would look rougher than it does on a phone's GPU.
+float PixelScale()
+{
+    return engine::Canvas::ScaleFactorFor({float(engine::Screen::Width()), float(engine::Screen::Height())},
+                                          {720, 1560}, CanvasMatch);
+}
 
 SceneObject* Node(SceneObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                   Vector2 pivot = {0.5f, 0.5f})
@@ -96,7 +107,7 @@ SceneObject* Picture(SceneObject* parent, const std::string& sprite, Vector2 anc
                      Vector2 pivot = {0.5f, 0.5f})
 {
     SceneObject* node = Node(parent, sprite, anchor, position, size, pivot);
-    auto loaded = engine::Resources::LoadSprite(sprite);
+    auto loaded = engine::Resources::LoadSprite(sprite, int(size.x * PixelScale() + 0.5f), int(size.y * PixelScale() + 0.5f));
     if (!loaded) {
         missing.insert(sprite);
         return node;
@@ -124,7 +135,7 @@ SceneObject* MakeCanvas()
     root->AddComponent<engine::UIRect>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution({720, 1560});
-    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetMatchWidthOrHeight(CanvasMatch);
     canvas->Refresh();
     return root;
 }
@@ -133,7 +144,8 @@ void Background(SceneObject* root, const std::string& path)
 {
     SceneObject* node = Node(root, "Scene", {0, 0}, {}, {}, {0.5f, 0.5f});
     node->Rect()->SetAnchorMax({1, 1});
-    auto texture = engine::Resources::LoadTexture(path);
+    auto picture = engine::Resources::LoadSprite(path, engine::Screen::Width(), engine::Screen::Height());
+    auto texture = picture ? picture->texture : nullptr;
     if (!texture) {
         missing.insert(path);
         return;
@@ -197,6 +209,10 @@ void MainScreen(const Row& fish, const Row& scene, float malletAngle = -8, bool 
         RoundButton(bottomBar, icons[i], labels[i], bottom, {-272.0f + 136 * i, 150}, i == 2 ? 112.0f : 96.0f);
 
     if (confirmBox) {
+        SceneObject* dim = Picture(root, "Atlas/Main/dim", mid, {0, 0}, {16, 16});
+        dim->Rect()->SetAnchorMin({0, 0});
+        dim->Rect()->SetAnchorMax({1, 1});
+        dim->Rect()->SetSizeDelta({0, 0});
         SceneObject* box = Picture(root, "Atlas/Main/dialog_panel", mid, {0, 40}, {600, 420});
         Label(box, "观看视频，自动敲击180次？", 32, Cream, mid, {0, 40}, {520, 50});
         Picture(box, "Atlas/Main/btn_pill_dark", mid, {-140, -110}, {240, 84});
