@@ -23,7 +23,9 @@ public:
     static OrderedDictionary<int, T> ReadCsvData(const std::string& _path)
     {
         OrderedDictionary<int, T> result;
-        for (const auto& [id, columns] : ReadCsvToDic(_path)) {
+        for (const auto& row : ReadCsvToDic(_path)) {
+            const int id = row.first;
+            const std::vector<std::string>& columns = row.second;
             if (columns.size() < CsvText::FieldCount<T>()) {
                 engine::Log::Error("the row " + std::to_string(id) + " of " + _path + " has fewer columns than " +
                                    TypeName<T>() + " has fields, the row is skipped");
