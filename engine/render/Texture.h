@@ -38,11 +38,14 @@ private:
 };
 
 // A rectangle of a texture, in texture pixels with the origin at the top-left.
+// A drawing rasterised for a larger or smaller screen keeps its design size:
+// Size() is in UI units, rect in pixels.
 struct Sprite {
     std::shared_ptr<Texture> texture;
     RectArea rect;
     std::string name;
-    Vector2 Size() const { return {rect.width, rect.height}; }
+    float pixelsPerUnit = 1;
+    Vector2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 };
 
 } // namespace engine

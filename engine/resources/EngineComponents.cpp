@@ -32,7 +32,7 @@ Vector2 PixelSizeFor(const SceneObject& object)
 {
     if (!object.Rect())
         return {};
-    float scale = Canvas::ScaleFactorFor({float(Screen::Width()), float(Screen::Height())}, {720, 1560}, 0.5f);
+    float scale = Resources::UiScale();
     Vector2 size = object.Rect()->SizeDelta();
     return {std::ceil(std::fabs(size.x) * scale), std::ceil(std::fabs(size.y) * scale)};
 }

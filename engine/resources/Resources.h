@@ -30,8 +30,12 @@ public:
     static SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr);
 
     static std::shared_ptr<const nlohmann::ordered_json> LoadData(const std::string& path);
-    // `size`: for SVG, the pixel size to rasterise at (0: the drawing's own size).
+    // `size`: for SVG, the pixel size to rasterise at (0: the drawing's own size
+    // in UI units, rasterised at the screen's UI scale).
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path, int width = 0, int height = 0);
+    // Pixels per UI unit of the design canvas (720 × 1560) on this screen: the
+    // smaller of the width and height ratios, as the canvases fit it.
+    static float UiScale();
     static std::shared_ptr<Texture> LoadTexture(const std::string& path);
     // Every sprite of the folder `path`, by file name order.
     static std::vector<std::shared_ptr<Sprite>> LoadAllSprites(const std::string& path);

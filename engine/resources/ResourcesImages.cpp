@@ -2,9 +2,11 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -34,23 +36,43 @@ std::shared_ptr<Texture> LoadPicture(const std::string& file, int width, int hei
 
 } // namespace
 
+float Resources::UiScale()
+{
+    float scale = std::min(float(Screen::Width()) / 720.0f, float(Screen::Height()) / 1560.0f);
+    return std::clamp(scale, 0.25f, 4.0f);
+}
+
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int width, int height)
 {
     std::string file = ResolveFile(path, {".png", ".svg"});
     if (file.empty())
         return nullptr;
-    // A PNG has one size; an SVG is kept per rasterised size.
-    std::string key = IsSvg(file) ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
+    bool svg = IsSvg(file);
+    // A drawing without a requested size is rasterised at its design size times
+    // the UI scale, so it is sharp on any screen and keeps its design size.
+    bool atUiScale = svg && width == 0 && height == 0;
+    float scale = atUiScale ? UiScale() : 1.0f;
+    std::string key = !svg ? path
+                      : atUiScale ? path + "@ui" + std::to_string(scale)
+                                  : path + "@" + std::to_string(width) + "x" + std::to_string(height);
     auto& cache = SpriteCache();
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
-    auto texture = LoadPicture(file, width, height);
+    std::shared_ptr<Texture> texture = LoadPicture(file, width, height);
+    float pixelsPerUnit = 1;
+    if (texture && atUiScale && scale != 1.0f) {
+        int designWidth = texture->Width();
+        texture = ImageFile::LoadSvg(file, std::max(1, int(std::lround(designWidth * scale))), 0);
+        if (texture)
+            pixelsPerUnit = float(texture->Width()) / float(designWidth);
+    }
     if (!texture)
         return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = texture;
     sprite->rect = {0, 0, float(texture->Width()), float(texture->Height())};
     sprite->name = fs::path(file).stem().string();
+    sprite->pixelsPerUnit = pixelsPerUnit;
     cache[key] = sprite;
     return sprite;
 }

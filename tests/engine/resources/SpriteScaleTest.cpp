@@ -1,0 +1,51 @@
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+class SpriteScale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/sprites-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        saved_ = Paths::ResourcesPath();
+        Paths::SetResourcesPath(folder_);
+        std::filesystem::create_directories(folder_ + "/Atlas/Test");
+        std::ofstream(folder_ + "/Atlas/Test/bar.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#c90"/></svg>)";
+        Resources::ClearCache();
+    }
+    void TearDown() override
+    {
+        Resources::ClearCache();
+        Paths::SetResourcesPath(saved_);
+        Screen::Set(720, 1560, 96);
+        std::filesystem::remove_all(folder_);
+    }
+    std::string folder_, saved_;
+};
+
+TEST_F(SpriteScale, DrawingsAreRasterisedAtTheScreensScaleAndKeepTheirDesignSize)
+{
+    Screen::Set(360, 780, 96); // half the design canvas
+    auto small = Resources::LoadSprite("Atlas/Test/bar");
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->texture->Width(), 50);
+    EXPECT_EQ(small->texture->Height(), 25);
+    EXPECT_EQ(small->Size(), (Vector2{100, 50}));
+
+    Screen::Set(1440, 3120, 96); // twice
+    auto large = Resources::LoadSprite("Atlas/Test/bar");
+    EXPECT_EQ(large->texture->Width(), 200);
+    EXPECT_EQ(large->Size(), (Vector2{100, 50}));
+
+    auto sized = Resources::LoadSprite("Atlas/Test/bar", 30, 0);
+    EXPECT_NEAR(sized->texture->Width(), 30, 1) << "an asked-for pixel size wins (SDL_image rounds up)";
+}
