@@ -3,7 +3,7 @@
 // certificate made here by OpenSSL: a self-signed EC key for "127.0.0.1" and
 // "localhost" that the test trusts through Downloads::SetTrustedCertificates
 // (or, for the bad-certificate cases, does not). Bodies are served from a table
-// of paths; every request is counted.
+// of paths; every request is counted; a stalled path answers only when released.
 #include <httplib.h>
 
 #include <openssl/evp.h>
@@ -12,10 +12,12 @@
 #include <openssl/x509v3.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -76,8 +78,12 @@ public:
     explicit LoopbackHttpsServer(const TestCertificate& certificate) : server(certificate.certificate, certificate.key)
     {
         server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard<std::mutex> guard(lock);
+            std::unique_lock<std::mutex> guard(lock);
             ++requests[request.path];
+            if (stalled.count(request.path)) {
+                // Holds the answer back until ReleaseStalled (or the server's end).
+                released.wait(guard, [this] { return stallsReleased; });
+            }
             auto found = routes.find(request.path);
             if (found == routes.end()) {
                 response.status = 404;
@@ -101,6 +107,7 @@ public:
     LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
     ~LoopbackHttpsServer()
     {
+        ReleaseStalled();
         server.stop();
         if (thread.joinable())
             thread.join();
@@ -112,6 +119,20 @@ public:
     {
         std::lock_guard<std::mutex> guard(lock);
         routes[path] = {std::move(body), status};
+    }
+    // Requests of `path` get no answer until ReleaseStalled.
+    void Stall(const std::string& path)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stalled.insert(path);
+    }
+    void ReleaseStalled()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stallsReleased = true;
+        }
+        released.notify_all();
     }
     int Requests(const std::string& path) const
     {
@@ -133,4 +154,7 @@ private:
     mutable std::mutex lock;
     std::map<std::string, Route> routes;
     std::map<std::string, int> requests;
+    std::set<std::string> stalled;
+    std::condition_variable released;
+    bool stallsReleased = false;
 };
