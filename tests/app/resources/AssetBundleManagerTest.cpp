@@ -1,5 +1,6 @@
 #include "app/resources/AssetLoaderFixture.h"
 
+#include "app/resources/WebHttpRequest.h"
 #include "engine/storage/FileSystem.h"
 
 #include <algorithm>
@@ -213,4 +214,16 @@ TEST_F(AssetBundleManagerTest, PlatformFoldersAndNoneOnLinux)
     Loader().Initialize();
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"initlize failed the mainfest is none"});
     EXPECT_FALSE(Loader().Manifest());
+}
+
+TEST_F(AssetBundleManagerTest, AFireAndForgetGetReachesTheServerAndIsDroppedWhenItEnds)
+{
+    server.Serve("/hello", "ignored");
+    WebHttpRequest::ResetForTests();
+    WebHttpRequest::Instance().HttpGetRequest(server.Url("/hello"));
+    WebHttpRequest::Instance().HttpGetRequest(server.Url("/hello"));
+    EXPECT_EQ(WebHttpRequest::Instance().RunningCount(), 2u);
+    ASSERT_TRUE(Until([] { return WebHttpRequest::Instance().RunningCount() == 0; }));
+    EXPECT_EQ(server.Requests("/hello"), 2);
+    WebHttpRequest::ResetForTests();
 }
