@@ -17,10 +17,11 @@ struct MultiState {
     bool frameStepAdded = false;
 };
 
+// Never destroyed: requests owned by services that outlive main end after it.
 MultiState& State()
 {
-    static MultiState state;
-    return state;
+    static MultiState* state = new MultiState;
+    return *state;
 }
 
 CURLM* Multi()

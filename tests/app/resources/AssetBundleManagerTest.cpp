@@ -227,3 +227,14 @@ TEST_F(AssetBundleManagerTest, AFireAndForgetGetReachesTheServerAndIsDroppedWhen
     EXPECT_EQ(server.Requests("/hello"), 2);
     WebHttpRequest::ResetForTests();
 }
+
+TEST_F(AssetBundleManagerTest, EveryReadHasTheNinetySecondTimeOut)
+{
+    for (ObjectType type : {ObjectType::String, ObjectType::Bytes, ObjectType::AudioClip, ObjectType::AssetBundle,
+                            ObjectType::AssetBundleManifest}) {
+        AssetBundleLoadOperation operation(server.Url("/any"), type, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(operation.Request());
+        EXPECT_EQ(operation.Request()->Timeout(), 90);
+        EXPECT_TRUE(operation.Request()->IsSent());
+    }
+}
