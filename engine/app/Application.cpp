@@ -1,25 +1,23 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/WindowEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerEvents.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -51,90 +49,6 @@ LoopState& State()
     return state;
 }
 
-void UpdateScreenSize()
-{
-    auto& state = State();
-    if (state.window) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(state.renderer->Native(), &w, &h);
-        float dpi = 96;
-        int display = SDL_GetWindowDisplayIndex(state.window);
-        float ddpi = 0;
-        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
-            dpi = ddpi;
-        Screen::Set(w, h, dpi);
-    }
-    state.redraw = true;
-}
-
-// Window points to canvas screen space (pixels, y up).
-Vector2 ToScreen(int x, int y)
-{
-    auto& state = State();
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(state.window, &ww, &wh);
-    float sx = float(Screen::Width()) / float(std::max(ww, 1));
-    float sy = float(Screen::Height()) / float(std::max(wh, 1));
-    return {float(x) * sx, float(Screen::Height()) - float(y) * sy};
-}
-
-void PollEvents()
-{
-    auto& state = State();
-    if (!state.window)
-        return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_QUIT:
-            Application::Quit(0);
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                UpdateScreenSize();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            Input::PressMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
-            if (event.button.button == SDL_BUTTON_LEFT)
-                PointerEvents::PointerDown(ToScreen(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                PointerEvents::PointerUp(ToScreen(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            PointerEvents::PointerMove(ToScreen(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            PointerEvents::Scroll(ToScreen(x, y), {float(event.wheel.x), float(event.wheel.y) * 40});
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (event.key.repeat)
-                break;
-            switch (event.key.keysym.sym) {
-            case SDLK_SPACE: Input::PressKey(Key::Space); break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: Input::PressKey(Key::Enter); break;
-            case SDLK_ESCAPE: Input::PressKey(Key::Escape); break;
-            case SDLK_LEFT: Input::PressKey(Key::Left); break;
-            case SDLK_RIGHT: Input::PressKey(Key::Right); break;
-            case SDLK_UP: Input::PressKey(Key::Up); break;
-            case SDLK_DOWN: Input::PressKey(Key::Down); break;
-            case SDLK_BACKSPACE: Input::PressKey(Key::Backspace); break;
-            default:
-                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
-                    Input::PressKey(Key::Letter, char(event.key.keysym.sym));
-            }
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 DrawList BuildDrawList()
 {
     CanvasWalk::RefreshCanvases();
@@ -143,56 +57,18 @@ DrawList BuildDrawList()
     return list;
 }
 
-bool SameVertices(const DrawCommand& a, const DrawCommand& b)
-{
-    if (a.vertices.size() != b.vertices.size() || a.indices != b.indices)
-        return false;
-    return std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)) == 0;
-}
-
-// Same picture as the last frame drawn: same commands, vertices and texture versions.
-bool SamePicture(const DrawList& a, const DrawList& b, const std::vector<std::uint64_t>& lastVersions)
-{
-    const auto& ca = a.Commands();
-    const auto& cb = b.Commands();
-    if (ca.size() != cb.size())
-        return false;
-    for (size_t i = 0; i < ca.size(); ++i) {
-        if (ca[i].texture != cb[i].texture || !SameVertices(ca[i], cb[i]))
-            return false;
-        if (ca[i].texture && ca[i].texture->Version() != lastVersions[i])
-            return false;
-    }
-    return true;
-}
-
-std::vector<std::uint64_t> VersionsOf(const DrawList& list)
-{
-    std::vector<std::uint64_t> versions;
-    for (auto& command : list.Commands())
-        versions.push_back(command.texture ? command.texture->Version() : 0);
-    return versions;
-}
-
-std::vector<std::uint64_t>& LastVersions()
-{
-    static std::vector<std::uint64_t> versions;
-    return versions;
-}
-
 void Draw()
 {
     auto& state = State();
     DrawList list = BuildDrawList();
     if (!state.renderer || !state.renderer->IsValid())
         return;
-    if (!state.redraw && SamePicture(list, state.lastDrawn, LastVersions()))
+    if (!state.redraw && list.SamePicture(state.lastDrawn))
         return; // nothing changed on screen: no work for the renderer
     state.renderer->BeginFrame(state.options.clearColor);
     state.renderer->Draw(list);
     state.renderer->Present();
     ++state.framesDrawn;
-    LastVersions() = VersionsOf(list);
     state.lastDrawn = std::move(list);
     state.redraw = false;
 }
@@ -234,7 +110,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
             SDL_Quit();
             return false;
         }
-        UpdateScreenSize();
+        WindowEvents::UpdateScreenSize(state.window, state.renderer->Native());
     }
     state.open = true;
     state.redraw = true;
@@ -273,7 +149,8 @@ void Application::RunFrame()
     state.lastFrame = started;
     Time::Advance(step);
     Input::BeginFrame();
-    PollEvents();
+    if (WindowEvents::Poll(state.window, state.renderer ? state.renderer->Native() : nullptr))
+        state.redraw = true;
     if (state.driver)
         state.driver();
     // Fixed steps of 0.02 s of game time, as many as this frame covers.

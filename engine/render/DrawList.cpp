@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 namespace engine {
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 corners[4],
@@ -26,7 +28,23 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector
             last.indices.push_back(base + index);
         return;
     }
-    commands_.push_back({texture, std::move(vertices), std::move(indices)});
+    commands_.push_back({texture, texture ? texture->Version() : 0, std::move(vertices), std::move(indices)});
+}
+
+bool DrawList::SamePicture(const DrawList& other) const
+{
+    if (commands_.size() != other.commands_.size())
+        return false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& a = commands_[i];
+        const DrawCommand& b = other.commands_[i];
+        if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.indices != b.indices ||
+            a.vertices.size() != b.vertices.size())
+            return false;
+        if (std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct DrawVertex {
 
 struct DrawCommand {
     std::shared_ptr<Texture> texture;   // nullptr: plain colour
+    std::uint64_t textureVersion = 0;   // the texture's Version() when it was added
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;           // triangles
 };
@@ -32,6 +34,8 @@ public:
                       std::vector<int> indices);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     void Clear() { commands_.clear(); }
+    // The same picture: the same commands with the same vertices and texture versions.
+    bool SamePicture(const DrawList& other) const;
 
 private:
     std::vector<DrawCommand> commands_;

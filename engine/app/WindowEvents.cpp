@@ -1,0 +1,99 @@
+#include "engine/app/WindowEvents.h"
+
+#include "engine/app/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/PointerEvents.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Window points to canvas screen space (pixels, y up).
+Vector2 ToScreen(SDL_Window* window, int x, int y)
+{
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float sx = float(Screen::Width()) / float(std::max(ww, 1));
+    float sy = float(Screen::Height()) / float(std::max(wh, 1));
+    return {float(x) * sx, float(Screen::Height()) - float(y) * sy};
+}
+
+} // namespace
+
+void WindowEvents::UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer)
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    float dpi = 96;
+    int display = SDL_GetWindowDisplayIndex(window);
+    float ddpi = 0;
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        dpi = ddpi;
+    Screen::Set(w, h, dpi);
+}
+
+bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
+{
+    bool redraw = false;
+    if (!window)
+        return redraw;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit(0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                UpdateScreenSize(window, renderer);
+                redraw = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            Input::PressMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                PointerEvents::PointerDown(ToScreen(window, event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                PointerEvents::PointerUp(ToScreen(window, event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            PointerEvents::PointerMove(ToScreen(window, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            PointerEvents::Scroll(ToScreen(window, x, y), {float(event.wheel.x), float(event.wheel.y) * 40});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat)
+                break;
+            switch (event.key.keysym.sym) {
+            case SDLK_SPACE: Input::PressKey(Key::Space); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: Input::PressKey(Key::Enter); break;
+            case SDLK_ESCAPE: Input::PressKey(Key::Escape); break;
+            case SDLK_LEFT: Input::PressKey(Key::Left); break;
+            case SDLK_RIGHT: Input::PressKey(Key::Right); break;
+            case SDLK_UP: Input::PressKey(Key::Up); break;
+            case SDLK_DOWN: Input::PressKey(Key::Down); break;
+            case SDLK_BACKSPACE: Input::PressKey(Key::Backspace); break;
+            default:
+                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                    Input::PressKey(Key::Letter, char(event.key.keysym.sym));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return redraw;
+}
+
+} // namespace engine
