@@ -106,6 +106,31 @@ PolledRun PolledDownload()
     return run;
 }
 
+// A 10 MB local file through the same request: curl reads a file:// URL whole
+// inside one poll, so that frame carries the read.
+double LocalFilePollMs()
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "woodenfish-bench-ten.bin").string();
+    {
+        std::string body(FileSize, 'l');
+        FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(body.data(), 1, body.size(), file);
+        std::fclose(file);
+    }
+    double worst = 0;
+    for (int i = 0; i < 5; ++i) {
+        auto request = engine::DownloadRequest::Get(path);
+        request->Send();
+        while (!request->IsDone()) {
+            auto pollStart = Clock::now();
+            engine::Downloads::Advance();
+            worst = std::max(worst, Seconds(Clock::now() - pollStart) * 1e3);
+        }
+    }
+    std::filesystem::remove(path);
+    return worst;
+}
+
 double CurlProgramDownload()
 {
     std::string command = "curl -s -S -o /dev/null --cacert " + TheSetup().trustFile + " " + TheSetup().server.Url("/ten.bin");
@@ -162,7 +187,8 @@ int main(int argc, char** argv)
                 FileSize / polledSeconds / 1e6, last.frames);
     std::printf("  curl program:                %.1f ms (%.0f MB/s)\n", curlSeconds * 1e3, FileSize / curlSeconds / 1e6);
     std::printf("  ratio polled / curl:         %.2f\n", polledSeconds / curlSeconds);
-    std::printf("one frame's poll while 10 MB arrive: mean %.0f us, max %.0f us\n\n", last.meanPollUs, last.maxPollUs);
+    std::printf("one frame's poll while 10 MB arrive: mean %.0f us, max %.0f us\n", last.meanPollUs, last.maxPollUs);
+    std::printf("the poll that reads a 10 MB local file (worst of 5): %.1f ms\n\n", LocalFilePollMs());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

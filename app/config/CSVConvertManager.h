@@ -50,7 +50,7 @@ public:
             engine::ForEachField(record, [&](std::string_view, auto& value) {
                 const std::string& column = columns[i++];
                 std::string ignored;
-                if (!CsvText::Convert(column, value, false, ignored))
+                if (!CsvText::Convert(column, value, CsvText::Texts::AsTheyAre, ignored))
                     engine::Log::Error(TypeName<T>() + "里的字段,行数" + std::to_string(line) + "对应不上值" + column +
                                        "路径为" + _csvPath);
             });

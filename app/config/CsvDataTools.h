@@ -36,7 +36,7 @@ public:
             engine::ForEachField(record, [&](std::string_view name, auto& value) {
                 const std::string& column = columns[i++];
                 std::string failure;
-                if (!CsvText::Convert(column, value, true, failure))
+                if (!CsvText::Convert(column, value, CsvText::Texts::Trimmed, failure))
                     engine::Log::Error("报错信息: " + failure + "  --》 \r\n  " + TypeName<T>() + "  里的字段 ：" +
                                        std::string(name) + "类型  对应不上值 " + column + "路径" + _path);
             });

@@ -16,6 +16,8 @@
 
 class CsvText {
 public:
+    enum class Texts { Trimmed, AsTheyAre };
+
     // Lines at line feeds, empty ones dropped, a leading byte-order mark removed.
     static std::vector<std::string> SplitLines(std::string_view text);
     static std::vector<std::string> SplitColumns(const std::string& line);
@@ -29,7 +31,7 @@ public:
 
     // Column text into a field of type V; false with a description when it does not fit.
     template <class V>
-    static bool Convert(const std::string& column, V& value, bool trimText, std::string& failure)
+    static bool Convert(const std::string& column, V& value, Texts texts, std::string& failure)
     {
         if constexpr (std::same_as<V, std::int32_t>) {
             auto number = ParseInt(column, failure);
@@ -42,7 +44,7 @@ public:
                 value = *number;
             return number.has_value();
         } else if constexpr (std::same_as<V, std::string>) {
-            value = trimText ? Trim(column) : column;
+            value = texts == Texts::Trimmed ? Trim(column) : column;
             return true;
         } else {
             failure = "the field's type cannot take a text";
