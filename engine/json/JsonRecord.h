@@ -14,6 +14,7 @@
 #include <concepts>
 #include <limits>
 #include <string>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -95,10 +96,11 @@ private:
     static constexpr bool Scalar = std::is_arithmetic_v<T> || std::same_as<T, std::string>;
 
     template <class T>
-    static constexpr bool Sequence = !Scalar<T> && requires(T list, typename T::value_type element) {
+    static constexpr bool Sequence = !Scalar<T> && requires(T list) {
+        typename T::value_type;
         list.begin();
         list.end();
-        list.push_back(element);
+        list.push_back(std::declval<typename T::value_type>());
     };
 
     static std::string Join(const std::string& where, std::string_view name)
