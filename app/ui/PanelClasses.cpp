@@ -5,6 +5,7 @@
 #include "app/screens/lists/TextLogic.h"
 #include "app/screens/loading/LoadingLogic.h"
 #include "app/screens/main/MainLogic.h"
+#include "app/screens/main/MainPanel.h"
 #include "app/screens/pray/PrayLogic.h"
 #include "app/screens/scripture/ConfucianLogic.h"
 #include "app/screens/settings/FeedLogic.h"
@@ -36,6 +37,7 @@ std::map<std::string, PanelClasses::LogicMaker>& LogicTable()
 std::map<std::string, PanelClasses::ViewMaker>& ViewTable()
 {
     static std::map<std::string, PanelClasses::ViewMaker> table{
+        {"MainPanel", PanelClasses::View<MainPanel>},
         {"TipPanel", PanelClasses::View<TipPanel>},
     };
     return table;

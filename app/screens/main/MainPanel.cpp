@@ -1,0 +1,411 @@
+#include "app/screens/main/MainPanel.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/audio/VibrateTools.h"
+#include "app/config/ConfigData.h"
+#include "app/core/Common.h"
+#include "app/core/MessageManager.h"
+#include "app/core/MonoUpdateManager.h"
+#include "app/core/TimerManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/resources/AtlasManager.h"
+#include "app/ui/EventTriggerListener.h"
+#include "app/ui/UIPanelManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+MainPanel::MainPanel()
+    : heightValue(float(engine::Screen::Height()) * 0.5f), widthValue(float(engine::Screen::Width()) * 0.5f)
+{
+}
+
+void MainPanel::OnAwaken()
+{
+    if (engine::SceneObject* root = panelObj.Get())
+        sceneImage = root->GetComponent<engine::RawImage>();
+    PanelContainer* container = panelContainer.Get();
+    if (!container)
+        return;
+    maskObj = container->Get<engine::SceneObject>("Mask");
+    feedBackObj = container->Get<engine::SceneObject>("FeedBackObj");
+    settingBtn = container->Get<engine::Button>("SettingBtn");
+    musicBtn = container->Get<engine::Button>("MusicBtn");
+    totalClearBtn = container->Get<engine::Button>("TotalClearBtn");
+    dayClearBtn = container->Get<engine::Button>("DayClearBtn");
+    prayBtn = container->Get<engine::Button>("PrayBtn");
+    feedBtn = container->Get<engine::Button>("FeedBackBtn");
+    confucianBtn = container->Get<engine::Button>("ConfucianBtn");
+    adBtn = container->Get<engine::Button>("ADBtn");
+    leftBtn = container->Get<engine::Button>("LeftBtn");
+    rightBtn = container->Get<engine::Button>("RightBtn");
+    continueBtn = container->Get<engine::Button>("ContinueBtn");
+    cancleBtn = container->Get<engine::Button>("CancleBtn");
+    textBtn = container->Get<engine::Button>("TextBtn");
+    bgBtn = container->Get<engine::Button>("BGBtn");
+    feedADBtn = container->Get<engine::Button>("FeedADBtn");
+    topTrans = container->Get<engine::UIRect>("Top");
+    bottomTrans = container->Get<engine::UIRect>("Bottom");
+    lineAnchorTrans = container->Get<engine::UIRect>("LineAnchor");
+    itemTrans = container->Get<engine::UIRect>("ItemArr");
+    dayValueText = container->Get<engine::Text>("DayValue");
+    totalVaueText = container->Get<engine::Text>("TotalValue");
+    lineImage = container->Get<engine::Image>("Line");
+    woodenFishImage = container->Get<engine::Image>("WoodenFish");
+    if (leftBtn)
+        leftTrans = leftBtn->Owner()->Rect();
+    if (rightBtn)
+        rightTrans = rightBtn->Owner()->Rect();
+    if (woodenFishImage)
+        woodenFishTrans = woodenFishImage->Owner()->Rect();
+
+    Bind(textBtn.Get(), &MainPanel::OnHandleTextBtn);
+    Bind(leftBtn.Get(), &MainPanel::OnHandleLeftBtn);
+    Bind(rightBtn.Get(), &MainPanel::OnHandleRightBtn);
+    Bind(settingBtn.Get(), &MainPanel::OnHandleSettingBtn);
+    Bind(musicBtn.Get(), &MainPanel::OnHandleMusicBtn);
+    Bind(totalClearBtn.Get(), &MainPanel::OnHandleToatalClearBtn);
+    Bind(dayClearBtn.Get(), &MainPanel::OnHandleDayClearBtn);
+    Bind(prayBtn.Get(), &MainPanel::OnHandlePrayBtn);
+    Bind(confucianBtn.Get(), &MainPanel::OnHandleConfucianBtn);
+    Bind(feedBtn.Get(), &MainPanel::OnHandleFeedBackBtn);
+    Bind(cancleBtn.Get(), &MainPanel::OnHandleCancleBtn);
+    Bind(continueBtn.Get(), &MainPanel::OnHandleContinueBtn);
+    Bind(bgBtn.Get(), &MainPanel::OnHandleBGBtn);
+    if (engine::SceneObject* mask = maskObj.Get())
+        EventTriggerListener::Get(mask)->OnEventPointerDown =
+            EventTriggerListener::PointerEvent(this, &MainPanel::OnHandleMaskObj);
+}
+
+void MainPanel::Init()
+{
+    if (engine::UIRect* top = topTrans.Get())
+        topValue = top->AnchoredPosition().y;
+    if (engine::UIRect* bottom = bottomTrans.Get())
+        bottomValue = bottom->AnchoredPosition().y;
+    if (engine::UIRect* left = leftTrans.Get())
+        leftValue = left->AnchoredPosition().x;
+    if (engine::UIRect* right = rightTrans.Get())
+        rightValue = right->AnchoredPosition().x;
+    FishLength = int(ConfigData::Instance().FishDataArr().size());
+    if (engine::UIRect* holder = itemTrans.Get())
+        for (const auto& child : holder->Owner()->Children())
+            itemArr.emplace_back(child->Rect());
+    // The automatic strikes run on the timer package, which the hub steps.
+    TimerManager::Instance().StartUp();
+    MonoUpdateManager::RegisterUpdate(Action(this, &MainPanel::OnUpdaten));
+    MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleTotalMessage));
+    MessageManager::AddListener("OnHandleSceneMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleSceneMessage));
+    OnHandleSceneMessage();
+}
+
+void MainPanel::OnOpenPanel() { BasePanel::OnOpenPanel(); }
+
+void MainPanel::RefreshPanel()
+{
+    if (engine::SceneObject* box = feedBackObj.Get())
+        box->SetActive(false);
+    if (engine::SceneObject* mallet = MalletNode())
+        mallet->SetLocalEulerAngles({0, 0, RestAngle});
+    RefreshData();
+    RefreshWoodenFish();
+}
+
+void MainPanel::ClosePanel() { BasePanel::ClosePanel(); }
+
+void MainPanel::Bind(engine::Button* button, void (MainPanel::*handler)())
+{
+    if (!button)
+        return;
+    engine::Handle<MainPanel> self(this);
+    button->AddClickListener([self, handler] {
+        if (MainPanel* panel = self.Get())
+            (panel->*handler)();
+    });
+}
+
+engine::SceneObject* MainPanel::MalletNode() const
+{
+    engine::UIRect* anchor = lineAnchorTrans.Get();
+    return anchor ? anchor->Owner() : nullptr;
+}
+
+void MainPanel::OnHandleMaskObj(engine::PointerEventData&)
+{
+    pressFrame = engine::Time::FrameCount();
+    if (!HideState) {
+        int old = clickNum;
+        clickNum = old + 1;
+        if (old == 0) {
+            firstTime = engine::Time::GameTime();
+        } else if (old == 1) {
+            if (engine::Time::GameTime() - firstTime <= PairSeconds) {
+                HideChrome();
+                HideState = true;
+            }
+            clickNum = 0;
+        }
+    }
+    PlayStrike();
+}
+
+void MainPanel::PlayStrike()
+{
+    engine::SceneObject* mallet = MalletNode();
+    if (!mallet)
+        return;
+    mallet->SetLocalEulerAngles({0, 0, RestAngle});
+    // Swings are not killed: one that is still running when the next press
+    // comes completes too, so every press counts once.
+    engine::Handle<MainPanel> self(this);
+    engine::Tweens::RotateZ(mallet, 0, SwingSeconds).From(RestAngle).OnComplete([self] {
+        if (MainPanel* panel = self.Get())
+            panel->OnMalletHit();
+    });
+}
+
+void MainPanel::OnMalletHit()
+{
+    if (engine::UIRect* fishRect = woodenFishTrans.Get()) {
+        engine::SceneObject* fish = fishRect->Owner();
+        // A new pulse takes over from the one under way, so quick strikes do
+        // not fight over the scale.
+        engine::Tweens::KillTweensOf(fish);
+        engine::Handle<engine::SceneObject> fishHandle(fish);
+        engine::Tweens::ScaleTo(fish, PulseScale, PulseSeconds).OnComplete([fishHandle] {
+            if (engine::SceneObject* node = fishHandle.Get())
+                engine::Tweens::ScaleTo(node, 1.0f, PulseSeconds);
+        });
+    }
+    UserDataManager::Instance().UpdateDayValue(1);
+    AudioManager::Instance().PlayAudio(ConfigData::Instance().GetMusicPath());
+    VibrateTools::Instance().StartVibrate(VibrateMilliseconds);
+    if (engine::SceneObject* mallet = MalletNode())
+        mallet->SetLocalEulerAngles({0, 0, RestAngle});
+    RefreshData();
+    PlayFishItem();
+}
+
+void MainPanel::HideChrome()
+{
+    auto move = [](engine::UIRect* rect, bool vertical, float to) {
+        if (!rect)
+            return;
+        engine::Tweens::KillTweensOf(rect);
+        if (vertical)
+            engine::Tweens::MoveAnchoredY(rect, to, HideSeconds);
+        else
+            engine::Tweens::MoveAnchoredX(rect, to, HideSeconds);
+    };
+    move(topTrans.Get(), true, heightValue);
+    move(bottomTrans.Get(), true, -heightValue);
+    move(leftTrans.Get(), false, -widthValue);
+    move(rightTrans.Get(), false, widthValue);
+}
+
+void MainPanel::ShowChrome()
+{
+    auto move = [](engine::UIRect* rect, bool vertical, float to) {
+        if (!rect)
+            return;
+        engine::Tweens::KillTweensOf(rect);
+        if (vertical)
+            engine::Tweens::MoveAnchoredY(rect, to, ShowSeconds);
+        else
+            engine::Tweens::MoveAnchoredX(rect, to, ShowSeconds);
+    };
+    move(topTrans.Get(), true, topValue);
+    move(bottomTrans.Get(), true, bottomValue);
+    move(leftTrans.Get(), false, leftValue);
+    move(rightTrans.Get(), false, rightValue);
+}
+
+bool MainPanel::StrikeKeyPressed(engine::PointerEventData& eventData) const
+{
+    if (!engine::Input::GetKeyDown(engine::Key::Space) && !engine::Input::GetKeyDown(engine::Key::Enter))
+        return false;
+    engine::UIRect* fish = woodenFishTrans.Get();
+    engine::SceneObject* mask = maskObj.Get();
+    if (!fish || !mask || !mask->ActiveInHierarchy())
+        return false;
+    engine::Vector2 corners[4];
+    fish->GetWorldCorners(corners);
+    engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    // Only where a press on the fish would reach the tap surface: not while
+    // another panel or the confirmation box covers it.
+    engine::Graphic* hit = engine::PointerEvents::HitTest(centre);
+    engine::SceneObject* hitObject = hit ? hit->Owner() : nullptr;
+    if (!hitObject || (hitObject != mask && !hitObject->IsDescendantOf(mask)))
+        return false;
+    eventData.position = centre;
+    eventData.pressPosition = centre;
+    eventData.hit = hitObject;
+    eventData.pressed = mask;
+    return true;
+}
+
+void MainPanel::OnUpdaten()
+{
+    engine::PointerEventData keyPress;
+    if (StrikeKeyPressed(keyPress))
+        OnHandleMaskObj(keyPress);
+
+    if (!HideState)
+        return;
+    // Presses on the tap surface count as input however they arrive.
+    if (engine::Input::AnyKeyDown() || pressFrame == engine::Time::FrameCount()) {
+        noneTime = 0;
+        return;
+    }
+    noneTime += engine::Time::DeltaTime();
+    if (noneTime >= IdleSeconds) {
+        HideState = false;
+        ShowChrome();
+    }
+}
+
+void MainPanel::PlayAuto()
+{
+    cancleCount += Common::WoodenFishNum;
+    if (!autoTimer.IsDone())
+        return; // the running timer simply has more strikes to make
+    engine::Handle<MainPanel> self(this);
+    autoTimer = engine::Timers::Register(
+        AutoSeconds,
+        [self] {
+            if (MainPanel* panel = self.Get())
+                panel->OnAutoTimer();
+        },
+        engine::TimerRepeat::Loop, engine::TimeBase::Scaled);
+}
+
+void MainPanel::OnAutoTimer()
+{
+    cancleCount -= 1;
+    if (cancleCount <= 0) {
+        cancleCount = 0;
+        autoTimer.Cancel();
+        autoTimer = engine::TimerHandle();
+    }
+    AutoClick();
+}
+
+void MainPanel::AutoClick() { PlayStrike(); }
+
+void MainPanel::PlayFishItem()
+{
+    for (FishItem& item : itemArr) {
+        if (item.ItemState()) {
+            item.PlayTweener();
+            return;
+        }
+    }
+}
+
+void MainPanel::RefreshData()
+{
+    UserDataManager& user = UserDataManager::Instance();
+    if (engine::Text* day = dayValueText.Get())
+        day->SetText(std::to_string(user.DayValue()));
+    if (engine::Text* total = totalVaueText.Get())
+        total->SetText(std::to_string(user.TotalValue()));
+}
+
+void MainPanel::OnHandleTotalMessage()
+{
+    if (engine::Text* total = totalVaueText.Get())
+        total->SetText(std::to_string(UserDataManager::Instance().TotalValue()));
+}
+
+void MainPanel::RefreshWoodenFish()
+{
+    const FishConfigure* fish = ConfigData::Instance().GetFishConfigure(UserDataManager::Instance().WoodenFishID());
+    if (!fish)
+        return;
+    auto show = [](engine::Image* image, const std::string& name) {
+        if (!image)
+            return;
+        auto sprite = AtlasManager::Instance().LoadSprite("Fish", name);
+        if (!sprite) {
+            engine::Log::Error("the sprite is not in the atlas Fish->" + name);
+            return;
+        }
+        image->SetSprite(std::move(sprite));
+    };
+    show(woodenFishImage.Get(), fish->icon);
+    show(lineImage.Get(), fish->lineIcon);
+}
+
+void MainPanel::OnHandleSceneMessage()
+{
+    engine::RawImage* image = sceneImage.Get();
+    if (!image)
+        return;
+    std::string path = ConfigData::Instance().GetScene(UserDataManager::Instance().SceneID());
+    // Drawings are rasterised at the screen's size, which the background fills.
+    auto picture = engine::Resources::LoadSprite(path, engine::Screen::Width(), engine::Screen::Height());
+    if (!picture || !picture->texture) {
+        engine::Log::Error("the scene is not in Resources->" + path);
+        return;
+    }
+    image->SetTexture(picture->texture);
+}
+
+void MainPanel::OnHandleLeftBtn()
+{
+    int id = UserDataManager::Instance().WoodenFishID() - 1;
+    if (id <= 0)
+        id = FishLength;
+    UserDataManager::Instance().UpdateWoodenFish(id);
+    RefreshWoodenFish();
+}
+
+void MainPanel::OnHandleRightBtn()
+{
+    int id = UserDataManager::Instance().WoodenFishID() + 1;
+    if (id > FishLength)
+        id = 1;
+    UserDataManager::Instance().UpdateWoodenFish(id);
+    RefreshWoodenFish();
+}
+
+void MainPanel::OnHandleDayClearBtn()
+{
+    UserDataManager::Instance().ResetDayValue();
+    RefreshData();
+}
+
+void MainPanel::OnHandleToatalClearBtn()
+{
+    UserDataManager::Instance().ResetTotalValue();
+    RefreshData();
+}
+
+void MainPanel::OnHandleContinueBtn()
+{
+    if (engine::SceneObject* box = feedBackObj.Get())
+        box->SetActive(false);
+    PlayAuto();
+}
+
+void MainPanel::OnHandleCancleBtn()
+{
+    if (engine::SceneObject* box = feedBackObj.Get())
+        box->SetActive(false);
+}
+
+void MainPanel::OnHandleSettingBtn() { UIPanelManager::Instance().OpenPanel(PanelType::SettingPanel); }
+void MainPanel::OnHandleMusicBtn() { UIPanelManager::Instance().OpenPanel(PanelType::MusicPanel); }
+void MainPanel::OnHandlePrayBtn() { UIPanelManager::Instance().OpenPanel(PanelType::PrayPanel); }
+void MainPanel::OnHandleFeedBackBtn() { UIPanelManager::Instance().OpenPanel(PanelType::FeedPanel); }
+void MainPanel::OnHandleConfucianBtn() { UIPanelManager::Instance().OpenPanel(PanelType::ConfucianPanel); }
+void MainPanel::OnHandleTextBtn() { UIPanelManager::Instance().OpenPanel(PanelType::TextPanel); }
+void MainPanel::OnHandleBGBtn() { UIPanelManager::Instance().OpenPanel(PanelType::ScenePanel); }

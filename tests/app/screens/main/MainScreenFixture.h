@@ -1,0 +1,285 @@
+#pragma once
+// The whole app, headless and in-process, on the main screen: the real start
+// scene, assets, tables and player store in a fresh data folder, the real
+// frame loop on a fixed step, a recording Android device for the vibrator and
+// an audio recorder for the knocks. The loading screen is left out (its maker
+// is taken away for the test), and the main screen is opened as it would open
+// it once sign-in is done.
+//
+// Presses go in the way the window delivers them: in the frame's event step,
+// as a mouse button and a pointer press and release on the named object.
+#include "app/audio/AudioManager.h"
+#include "app/audio/VibrateTools.h"
+#include "app/config/ConfigData.h"
+#include "app/config/ConfigManager.h"
+#include "app/core/AppComponents.h"
+#include "app/core/Common.h"
+#include "app/core/Game.h"
+#include "app/core/LogCapture.h"
+#include "app/core/MessageManager.h"
+#include "app/core/MonoUpdateManager.h"
+#include "app/core/TimerManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/resources/AssetBundleManager.h"
+#include "app/resources/AtlasManager.h"
+#include "app/screens/main/MainPanel.h"
+#include "app/ui/EventCallBack.h"
+#include "app/ui/PanelClasses.h"
+#include "app/ui/PanelConfigScriptObject.h"
+#include "app/ui/UIPanelManager.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/RecordingAndroidBridge.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/time/Tasks.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+
+#include <BuildInfo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class MainScreenFixture : public ::testing::Test {
+protected:
+    static constexpr const char* PanelPath = "Game/UIRoot/FirstLayer/MainPanel";
+
+    void SetUp() override
+    {
+        saved = {engine::Paths::ResourcesPath(), engine::Paths::InstallDataPath(), engine::Paths::PersistentDataPath(),
+                 engine::Paths::ApplicationDataPath()};
+        std::string assets = WOODENFISH_ASSET_DIR;
+        engine::Paths::SetResourcesPath(assets + "/resources");
+        std::error_code ignored;
+        bool built = std::filesystem::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored);
+        engine::Paths::SetInstallDataPath(built ? WOODENFISH_INSTALL_DATA_DIR : assets + "/install");
+        engine::Paths::SetPersistentDataPath(folder.Path());
+        std::filesystem::create_directories(folder / "appdata");
+        engine::Paths::SetApplicationDataPath(folder / "appdata");
+        std::string error;
+        ASSERT_TRUE(engine::Settings::Load(assets + "/settings.toml", error)) << error;
+        ResetServices();
+
+        auto device = engine::RecordingAndroidBridge::AndroidDevice();
+        phone = device.get();
+        engine::AndroidBridge::Install(std::move(device));
+        savedLoading = PanelClasses::SetLogic("LoadingLogic", {});
+
+        Boot();
+    }
+
+    void TearDown() override
+    {
+        engine::Application::SetFrameDriver({});
+        engine::Application::Close();
+        ResetServices();
+        PanelClasses::SetLogic("LoadingLogic", savedLoading);
+        engine::AndroidBridge::Install(nullptr);
+        engine::KeyValueStore::Close();
+        engine::Paths::SetResourcesPath(saved[0]);
+        engine::Paths::SetInstallDataPath(saved[1]);
+        engine::Paths::SetPersistentDataPath(saved[2]);
+        engine::Paths::SetApplicationDataPath(saved[3]);
+    }
+
+    // Seconds of game time per frame; a long run may take bigger steps.
+    virtual float FrameStep() const { return 1.0f / 90.0f; }
+    // The headless frame's size in pixels; the draw cost grows with it.
+    virtual engine::Vector2 WindowSize() const { return {360, 780}; }
+    // Anything to set in the player record before the main screen opens.
+    virtual void BeforeMainScreen() {}
+
+    // Opens the headless frame, builds the start scene, lets the tables
+    // arrive and opens the main screen.
+    void Boot()
+    {
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.fixedStep = FrameStep();
+        options.windowWidth = int(WindowSize().x);
+        options.windowHeight = int(WindowSize().y);
+        std::string error;
+        ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+        engine::Application::SetFrameDriver([this] { DeliverInput(); });
+        RegisterAppComponents();
+        auto scene = engine::Resources::LoadTemplate("Scenes/Game");
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;
+        for (int i = 0; i < 120 && !TablesLoaded(); ++i)
+            engine::Application::RunFrame();
+        ASSERT_TRUE(TablesLoaded()) << "the tables did not arrive";
+        BeforeMainScreen();
+        UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
+        ASSERT_NE(Panel(), nullptr);
+        engine::Application::RunFrame();
+        bootErrors = log.Errors().size();
+    }
+
+    static bool TablesLoaded()
+    {
+        if (!ConfigData::HasInstance())
+            return false;
+        ConfigData& data = ConfigData::Instance();
+        return !data.FishDataArr().empty() && !data.SoundArr().empty() && !data.TextArr().empty()
+            && !data.SceneArr().empty();
+    }
+
+    static void ResetServices()
+    {
+        engine::Scene::Clear();
+        engine::Time::Reset();
+        engine::Tweens::Reset();
+        engine::Timers::Reset();
+        engine::Tasks::Reset();
+        engine::PointerEvents::Reset();
+        engine::Resources::ClearCache();
+        engine::Input::BeginFrame();
+        UIPanelManager::ResetForTests();
+        PanelConfigScriptObject::ResetForTests();
+        EventCallBack::ResetForTests();
+        MessageManager::ClearAllMessage();
+        AudioManager::ResetForTests();
+        VibrateTools::ResetForTests();
+        AtlasManager::ResetForTests();
+        TimerManager::ResetForTests();
+        AssetBundleManager::ResetForTests();
+        ConfigData::ResetForTests();
+        ConfigManager::ResetForTests();
+        UserDataManager::ResetForTests();
+        MonoUpdateManager::updateAction = nullptr;
+        MonoUpdateManager::fixedUpdateAction = nullptr;
+        MonoUpdateManager::lateUpdateAction = nullptr;
+        Game::InitState = false;
+    }
+
+    // --- driving
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            engine::Application::RunFrame();
+    }
+    // Frames until at least `seconds` more of game time have passed.
+    void Seconds(double seconds)
+    {
+        double until = engine::Time::GameTime() + seconds - 1e-4;
+        while (engine::Time::GameTime() < until)
+            engine::Application::RunFrame();
+    }
+    // A press and release on the object at `path` below the panel, in the next frame.
+    void Press(const std::string& path = "Mask")
+    {
+        engine::SceneObject* target = Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        engine::Vector2 corners[4];
+        target->Rect()->GetWorldCorners(corners);
+        engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        pending.push_back([centre] {
+            engine::Input::PressMouseButton(0);
+            engine::PointerEvents::PointerDown(centre);
+            engine::PointerEvents::PointerUp(centre);
+        });
+        engine::Application::RunFrame();
+    }
+    void PressKey(engine::Key key)
+    {
+        pending.push_back([key] { engine::Input::PressKey(key); });
+        engine::Application::RunFrame();
+    }
+
+    // --- reading
+
+    static MainPanel* Panel()
+    {
+        BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::MainPanel);
+        return logic ? dynamic_cast<MainPanel*>(logic->UIPanel()) : nullptr;
+    }
+    static engine::SceneObject* Find(const std::string& path)
+    {
+        return engine::Scene::Find(std::string(PanelPath) + "/" + path);
+    }
+    static std::string TextOf(const std::string& path)
+    {
+        engine::SceneObject* node = Find(path);
+        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<no text at " + path + ">";
+    }
+    static std::string DayShown() { return TextOf("Top/DayValue"); }
+    static std::string TotalShown() { return TextOf("Top/TotalValue"); }
+    static engine::Vector2 Anchored(const std::string& path) { return Find(path)->Rect()->AnchoredPosition(); }
+    static float MalletAngle() { return Find("LineAnchor")->LocalEulerAngles().z; }
+
+    // The floating-text items, in child order.
+    static std::vector<engine::SceneObject*> Items()
+    {
+        std::vector<engine::SceneObject*> items;
+        for (auto& child : Find("ItemArr")->Children())
+            items.push_back(child.get());
+        return items;
+    }
+    static int FlyingItems()
+    {
+        int flying = 0;
+        for (engine::SceneObject* item : Items())
+            flying += item->ActiveSelf();
+        return flying;
+    }
+
+    // Knocks heard and 20 ms vibrations asked for so far.
+    std::vector<std::string> Knocks() const { return audio.ClipNames(engine::AudioEventType::OneShot); }
+    int Vibrations(std::int64_t milliseconds = MainPanel::VibrateMilliseconds) const
+    {
+        int count = 0;
+        for (auto& call : phone->CallsTo("vibrator", "vibrate"))
+            count += call.args.size() == 1 && std::holds_alternative<std::int64_t>(call.args[0])
+                  && std::get<std::int64_t>(call.args[0]) == milliseconds;
+        return count;
+    }
+
+    // Errors logged since the main screen opened.
+    std::vector<std::string> ErrorsSinceBoot() const
+    {
+        auto errors = log.Errors();
+        return {errors.begin() + long(std::min(bootErrors, errors.size())), errors.end()};
+    }
+
+    TempFolder folder;
+    LogCapture log;
+    size_t bootErrors = 0;
+    engine::AudioRecorder audio;
+    engine::RecordingAndroidBridge* phone = nullptr;   // owned by the bridge slot
+
+private:
+    void DeliverInput()
+    {
+        while (!pending.empty()) {
+            auto deliver = std::move(pending.front());
+            pending.pop_front();
+            deliver();
+        }
+    }
+
+    std::deque<std::function<void()>> pending;
+    PanelClasses::LogicMaker savedLoading;
+    std::vector<std::string> saved;
+};
