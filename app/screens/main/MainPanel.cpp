@@ -105,6 +105,23 @@ void MainPanel::Init()
     MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleTotalMessage));
     MessageManager::AddListener("OnHandleSceneMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleSceneMessage));
     OnHandleSceneMessage();
+    HideCoveredNodes();
+}
+
+void MainPanel::HideCoveredNodes()
+{
+    // The background fills the layer and the view is never closed, so what lies
+    // under it there (the start scene's backdrop and title) is never seen again;
+    // switched off, no frame spends time drawing it.
+    engine::SceneObject* root = panelObj.Get();
+    engine::SceneObject* layer = root ? root->Parent() : nullptr;
+    if (!layer || !sceneImage || !sceneImage->GetTexture())
+        return;
+    for (const auto& sibling : layer->Children()) {
+        if (sibling.get() == root)
+            break;
+        sibling->SetActive(false);
+    }
 }
 
 void MainPanel::OnOpenPanel() { BasePanel::OnOpenPanel(); }

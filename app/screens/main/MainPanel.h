@@ -79,6 +79,8 @@ private:
     void ShowChrome();
     // Space or Enter this frame, where a press on the fish would reach "Mask".
     bool StrikeKeyPressed(engine::PointerEventData& eventData) const;
+    // Switches off what the view covers for good on its layer.
+    void HideCoveredNodes();
     void Bind(engine::Button* button, void (MainPanel::*handler)());
     engine::SceneObject* MalletNode() const;
 

@@ -20,6 +20,8 @@ TEST_F(MainPanelTest, OpensWithTheStoredCountsTheFirstLookAndTheMalletAtRest)
               AtlasManager::Instance().LoadSprite("Fish", "fish_rosewood"));
     EXPECT_EQ(Find("LineAnchor/Line")->GetComponent<engine::Image>()->GetSprite(),
               AtlasManager::Instance().LoadSprite("Fish", "mallet_rosewood"));
+    EXPECT_FALSE(engine::Scene::Find("Game/UIRoot/FirstLayer/StartBackdrop")->ActiveSelf())
+        << "covered for good by the background, so not drawn";
     EXPECT_GE(Items().size(), 8u);
     EXPECT_EQ(FlyingItems(), 0);
     EXPECT_EQ(ErrorsSinceBoot(), std::vector<std::string>{});

@@ -1,0 +1,234 @@
+// Whole-app figures of the main screen, in-process and headless at the desktop
+// window's size (405 × 877) with the real start scene, assets, tables and a
+// player store in a fresh folder (the loading screen is skipped, the main
+// screen opened as it opens it):
+//   - from the start of main() to the first drawn frame, and to the main
+//     screen's first frame;
+//   - CPU time of an idle main screen over 10 s of wall time, as a share of
+//     one core;
+//   - frame work (update and draw, Application::LastFrameWorkMs) while the fish
+//     is pressed 20 times a second for 30 s, the player record written at
+//     every strike; median, 99th percentile, worst.
+// Both run in the app's own frame loop, paced at its target rate on real time.
+//   - resident memory (VmRSS) on the main screen, before and after the strikes.
+//
+//   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S]
+#include "app/config/ConfigData.h"
+#include "app/core/AppComponents.h"
+#include "app/data/UserDataManager.h"
+#include "app/ui/PanelClasses.h"
+#include "app/ui/UIPanelManager.h"
+#include "engine/app/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UIRect.h"
+
+#include <BuildInfo.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const auto processStart = Clock::now();
+
+double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+bool Open(std::optional<float> fixedStep)
+{
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.fixedStep = fixedStep;
+    std::string error;
+    if (!engine::Application::Open(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The run after start-up, one phase after the other inside the app's own
+// paced frame loop.
+enum class Phase { Idle, Strike, Settle };
+struct Run {
+    Phase phase = Phase::Idle;
+    Clock::time_point phaseStart = Clock::now();
+    double cpuStart = CpuSeconds();
+    long drawnStart = 0, idleFrames = 0, idleDrawn = 0;
+    double idleWall = 0, idleCpu = 0;
+    double strikeEnd = 0, nextPress = 0;
+    engine::Vector2 pressAt;
+    int presses = 0;
+    std::vector<double> frameMs;
+};
+Run run;
+
+// A press and release on the tap surface, in the frame's event step, every 0.05 s of game time.
+void DeliverPress()
+{
+    if (run.phase != Phase::Strike || engine::Time::GameTime() < run.nextPress)
+        return;
+    run.nextPress += 0.05;
+    ++run.presses;
+    engine::Input::PressMouseButton(0);
+    engine::PointerEvents::PointerDown(run.pressAt);
+    engine::PointerEvents::PointerUp(run.pressAt);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double strikeSeconds = 30, idleSeconds = 10;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--strike-seconds"))
+            strikeSeconds = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--idle-seconds"))
+            idleSeconds = std::atof(argv[i + 1]);
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    char pattern[] = "/tmp/woodenfish-bench-XXXXXX";
+    std::string data = mkdtemp(pattern);
+    std::string assets = WOODENFISH_ASSET_DIR;
+    std::error_code ignored;
+    engine::Paths::SetResourcesPath(assets + "/resources");
+    engine::Paths::SetInstallDataPath(fs::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored) ? WOODENFISH_INSTALL_DATA_DIR
+                                                                                             : assets + "/install");
+    engine::Paths::SetPersistentDataPath(data);
+    fs::create_directories(data + "/appdata");
+    engine::Paths::SetApplicationDataPath(data + "/appdata");
+    std::string error;
+    if (!engine::Settings::Load(assets + "/settings.toml", error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    PanelClasses::SetLogic("LoadingLogic", {});
+
+    if (!Open(std::nullopt))
+        return 1;
+    RegisterAppComponents();
+    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
+    if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
+        std::fprintf(stderr, "start scene: %s\n", error.c_str());
+        return 1;
+    }
+    while (engine::Application::FramesDrawn() < 1)
+        engine::Application::RunFrame();
+    double firstFrameMs = MsSince(processStart);
+    for (int i = 0; i < 300 && ConfigData::Instance().SceneArr().empty(); ++i)
+        engine::Application::RunFrame();
+    UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
+    long drawn = engine::Application::FramesDrawn();
+    while (engine::Application::FramesDrawn() == drawn)
+        engine::Application::RunFrame();
+    double mainFrameMs = MsSince(processStart);
+    engine::SceneObject* mask = engine::Scene::Find("Game/UIRoot/FirstLayer/MainPanel/Mask");
+    if (!mask) {
+        std::fprintf(stderr, "the main screen did not open\n");
+        return 1;
+    }
+    for (int i = 0; i < 30; ++i)
+        engine::Application::RunFrame();
+    long rssMain = ResidentKb();
+    engine::Vector2 corners[4];
+    mask->Rect()->GetWorldCorners(corners);
+    run.pressAt = (corners[0] + corners[2]) * 0.5f;
+    std::int64_t before = UserDataManager::Instance().DayValue();
+
+    engine::Application::SetFrameDriver(&DeliverPress);
+    run.phaseStart = Clock::now();
+    run.cpuStart = CpuSeconds();
+    run.drawnStart = engine::Application::FramesDrawn();
+    engine::Application::AddFrameStep(engine::FrameStage::EndOfFrame, [&] {
+        double seconds = MsSince(run.phaseStart) / 1000;
+        switch (run.phase) {
+        case Phase::Idle:
+            ++run.idleFrames;
+            if (seconds < idleSeconds)
+                return;
+            run.idleWall = seconds;
+            run.idleCpu = CpuSeconds() - run.cpuStart;
+            run.idleDrawn = engine::Application::FramesDrawn() - run.drawnStart;
+            run.phase = Phase::Strike;
+            run.nextPress = engine::Time::GameTime();
+            run.strikeEnd = engine::Time::GameTime() + strikeSeconds;
+            return;
+        case Phase::Strike:
+            // The work of the frame before this one (this one's is set after this step).
+            run.frameMs.push_back(engine::Application::LastFrameWorkMs());
+            if (engine::Time::GameTime() >= run.strikeEnd) {
+                run.phase = Phase::Settle;
+                run.phaseStart = Clock::now();
+            }
+            return;
+        case Phase::Settle:
+            if (seconds >= 2)
+                engine::Application::Quit(0);
+            return;
+        }
+    });
+    engine::Application::Run();
+    run.frameMs.erase(run.frameMs.begin());
+    std::int64_t counted = UserDataManager::Instance().DayValue() - before;
+    long rssAfter = ResidentKb();
+    engine::Application::Close();
+    fs::remove_all(data, ignored);
+
+    std::printf("start to first drawn frame:        %.1f ms\n", firstFrameMs);
+    std::printf("start to main screen drawn:        %.1f ms (tables loaded, loading screen skipped)\n", mainFrameMs);
+    std::printf("striking %.0f s at 20/s, paced:      %d presses, %lld counted, %zu frames\n", strikeSeconds,
+                run.presses, (long long)counted, run.frameMs.size());
+    std::printf("  frame work median / p99 / worst: %.2f / %.2f / %.2f ms\n", Percentile(run.frameMs, 0.5),
+                Percentile(run.frameMs, 0.99), Percentile(run.frameMs, 1.0));
+    std::printf("idle main screen, %.1f s paced:    %.2f%% of one core (%ld frames, %ld drawn)\n", run.idleWall,
+                100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
+    std::printf("resident memory on the main screen: %.1f MB, %.1f MB after the strikes\n", rssMain / 1024.0,
+                rssAfter / 1024.0);
+    return counted == run.presses ? 0 : 1;
+}

@@ -1,0 +1,117 @@
+// The main screen drawn headless in the desktop window's size (405 × 877):
+// every fish look over every background, a strike with floating texts, and
+// the screen with its bars slid away; checked by pixels. With
+// WOODENFISH_SHOT_DIR=/some/folder the frames are also written as pictures:
+//   WOODENFISH_SHOT_DIR=/tmp/main build/tests/woodenfish_tests --gtest_filter='MainPanelShot*'
+#include "app/screens/main/MainScreenFixture.h"
+
+#include "engine/render/RenderTestPixels.h"
+
+#include <cstdlib>
+#include <set>
+#include <tuple>
+
+namespace {
+
+class MainPanelShot : public MainScreenFixture {
+protected:
+    engine::Vector2 WindowSize() const override { return {405, 877}; }
+
+    // The frame as drawn now, also written as <name>.png when asked for.
+    std::shared_ptr<engine::Texture> Shoot(const std::string& name)
+    {
+        auto frame = engine::Application::Capture();
+        if (const char* dir = std::getenv("WOODENFISH_SHOT_DIR")) {
+            std::filesystem::create_directories(dir);
+            EXPECT_TRUE(engine::Application::SaveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
+        }
+        return frame;
+    }
+    // The pixel at the centre of a node, in the frame's rows (0 at the top).
+    static Rgba PixelOf(const engine::Texture& frame, const std::string& path, engine::Vector2 offset = {0, 0})
+    {
+        engine::Vector2 corners[4];
+        Find(path)->Rect()->GetWorldCorners(corners);
+        engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f + offset;
+        return PixelAt(frame, int(centre.x), frame.Height() - 1 - int(centre.y));
+    }
+    static int Distance(const Rgba& a, const Rgba& b)
+    {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+};
+
+} // namespace
+
+TEST_F(MainPanelShot, EveryLookOverEveryBackground)
+{
+    auto& scenes = ConfigData::Instance().SceneArr();
+    auto& fishes = ConfigData::Instance().FishDataArr();
+    ASSERT_GE(scenes.size(), 5u);
+    ASSERT_GE(fishes.size(), 4u);
+    std::set<std::tuple<int, int, int>> fishColours;
+    for (auto& scene : scenes) {
+        UserDataManager::Instance().UpdateSceneID(scene->id);
+        MessageManager::BroadMessage("OnHandleSceneMessage");
+        std::set<std::tuple<int, int, int>> corners;
+        for (size_t look = 0; look < fishes.size(); ++look) {
+            Frames(2);
+            auto frame = Shoot("main-" + scene->path.substr(scene->path.rfind('/') + 1) + "-" + fishes[look]->icon);
+            ASSERT_TRUE(frame);
+            // The fish body, a little below its middle, shows the look's wood.
+            Rgba body = PixelOf(*frame, "WoodenFish", {0, -30});
+            fishColours.insert({body.r / 8, body.g / 8, body.b / 8});
+            // The background shows between the bars, beside the fish.
+            Rgba beside = PixelOf(*frame, "WoodenFish", {-190, -250});
+            corners.insert({beside.r, beside.g, beside.b});
+            EXPECT_GT(Distance(PixelOf(*frame, "Top/DayValue"), body), 40) << "the counter plate is drawn";
+            Press("RightBtn");
+        }
+        EXPECT_EQ(corners.size(), 1u) << "the background does not change with the look";
+    }
+    EXPECT_GE(fishColours.size(), fishes.size()) << "every look has its own wood";
+    EXPECT_EQ(ErrorsSinceBoot(), std::vector<std::string>{});
+}
+
+TEST_F(MainPanelShot, MidStrikeWithFloatingTexts)
+{
+    UserDataManager::Instance().UpdateDayValue(996);
+    for (int i = 0; i < 6; ++i) {
+        Press();
+        Seconds(0.16);
+    }
+    // The seventh swing is half-way down when the picture is taken.
+    Press();
+    Seconds(0.05);
+    EXPECT_GT(MalletAngle(), MainPanel::RestAngle);
+    EXPECT_LT(MalletAngle(), 0);
+    auto frame = Shoot("main-strike");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FlyingItems(), 6);
+    EXPECT_EQ(DayShown(), "1002");
+    // Gold texts (the day's merit reached 1000) over the scene.
+    int gold = 0;
+    for (int y = 0; y < frame->Height(); y += 2)
+        for (int x = 0; x < frame->Width(); x += 2) {
+            Rgba c = PixelAt(*frame, x, y);
+            gold += c.r > 240 && c.g > 195 && c.g < 230 && c.b < 40;
+        }
+    EXPECT_GT(gold, 60) << "gold floating texts";
+}
+
+TEST_F(MainPanelShot, BarsSlidAway)
+{
+    auto before = Shoot("main-shown");
+    Rgba plate = PixelOf(*before, "Top/DayValue", {0, 30});
+    Rgba bar = PixelOf(*before, "Bottom/PrayBtn");
+    Press();
+    Press();
+    Seconds(1.2);
+    auto after = Shoot("main-hidden");
+    ASSERT_TRUE(after);
+    int x = int(before->Width() * 0.3), topRow = int(before->Height() * 0.1), bottomRow = int(before->Height() * 0.93);
+    EXPECT_GT(Distance(PixelAt(*before, x, topRow), PixelAt(*after, x, topRow)), 30) << "the counters are gone";
+    EXPECT_GT(Distance(PixelAt(*before, x, bottomRow), PixelAt(*after, x, bottomRow)), 30) << "the buttons are gone";
+    EXPECT_GT(Distance(plate, bar), 0);
+    EXPECT_LT(Find("Top")->Rect()->AnchoredPosition().y, 877) << "moved by half the screen";
+}
