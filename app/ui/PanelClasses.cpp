@@ -4,6 +4,7 @@
 #include "app/screens/lists/SceneLogic.h"
 #include "app/screens/lists/TextLogic.h"
 #include "app/screens/loading/LoadingLogic.h"
+#include "app/screens/loading/LoadingPanel.h"
 #include "app/screens/main/MainLogic.h"
 #include "app/screens/main/MainPanel.h"
 #include "app/screens/pray/PrayLogic.h"
@@ -37,6 +38,7 @@ std::map<std::string, PanelClasses::LogicMaker>& LogicTable()
 std::map<std::string, PanelClasses::ViewMaker>& ViewTable()
 {
     static std::map<std::string, PanelClasses::ViewMaker> table{
+        {"LoadingPanel", PanelClasses::View<LoadingPanel>},
         {"MainPanel", PanelClasses::View<MainPanel>},
         {"TipPanel", PanelClasses::View<TipPanel>},
     };

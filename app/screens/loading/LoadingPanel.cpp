@@ -1,0 +1,234 @@
+#include "app/screens/loading/LoadingPanel.h"
+
+#include "app/core/MessageManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/ui/UIPanelManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/sdk/AccountService.h"
+#include "engine/time/Tasks.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tweens.h"
+
+#include <cmath>
+
+namespace {
+
+const std::vector<std::string> LoginScopes{"public_profile"};
+
+} // namespace
+
+void LoadingPanel::OnAwaken()
+{
+    if (!panelContainer)
+        return;
+    progressImage = panelContainer->Get<engine::Image>("Progress");
+    progressText = panelContainer->Get<engine::Text>("ProgressText");
+    loginBtn = panelContainer->Get<engine::Button>("LoginBtn");
+    ageBtn = panelContainer->Get<engine::Button>("AgeBtn");
+    closeBtn = panelContainer->Get<engine::Button>("CloseBtn");
+    tipAnchorObj = panelContainer->Get<engine::SceneObject>("TipAnchor");
+    progressObj = panelContainer->Get<engine::SceneObject>("ProgressImage");
+
+    engine::Handle<LoadingPanel> self(this);
+    auto bind = [self](engine::Button* button, void (LoadingPanel::*handler)()) {
+        if (button)
+            button->AddClickListener([self, handler] {
+                if (LoadingPanel* panel = self.Get())
+                    (panel->*handler)();
+            });
+    };
+    bind(ageBtn.Get(), &LoadingPanel::OnHandleAgeBtn);
+    bind(closeBtn.Get(), &LoadingPanel::OnHandleCloseBtn);
+    bind(loginBtn.Get(), &LoadingPanel::OnHandleLoginBtn);
+}
+
+void LoadingPanel::Init()
+{
+    if (engine::Button* button = loginBtn.Get())
+        pulseTween = engine::Tweens::ScaleTo(button->Owner(), PulseScale, PulseSeconds).SetLoops(-1, engine::LoopMode::Yoyo);
+    if (engine::Image* image = progressImage.Get())
+        image->SetFillAmount(0);
+}
+
+void LoadingPanel::OnOpenPanel()
+{
+    BasePanel::OnOpenPanel();
+    InitSDK();
+}
+
+void LoadingPanel::RefreshPanel() {}
+
+void LoadingPanel::ClosePanel() { BasePanel::ClosePanel(); }
+
+void LoadingPanel::OnHandleAgeBtn()
+{
+    if (engine::SceneObject* notice = tipAnchorObj.Get())
+        notice->SetActive(true);
+}
+
+void LoadingPanel::OnHandleCloseBtn()
+{
+    if (engine::SceneObject* notice = tipAnchorObj.Get())
+        notice->SetActive(false);
+}
+
+void LoadingPanel::OnHandleLoginBtn()
+{
+    // One sign-in at a time: a second press while the store's sign-in is up adds nothing.
+    if (loginTask)
+        return;
+    loginTask = engine::Tasks::Start(LoginTask(engine::Handle<LoadingPanel>(this)), panelObj.Get());
+}
+
+void LoadingPanel::InitSDK()
+{
+    engine::AccountInitOptions options;
+    options.core.clientId = engine::Settings::String("account.client_id", "");
+    options.core.clientToken = engine::Settings::String("account.client_token", "");
+    options.core.enableLog = true;
+    options.compliance.showSwitchAccount = false;
+    options.compliance.ageRangeMode = true;
+    engine::AccountService& service = engine::AccountService::Instance();
+    // A refused initialisation leaves every later call failing; the account query
+    // then keeps trying at its slow pace, and the service has said why.
+    service.Init(options);
+    engine::Handle<LoadingPanel> self(this);
+    service.RegisterComplianceCallback([self](int code, const std::string& message) {
+        if (LoadingPanel* panel = self.Get())
+            panel->ComplianceCallBack(code, message);
+    });
+    CheckAccount();
+}
+
+void LoadingPanel::CheckAccount()
+{
+    // A newer query replaces one still waiting: two would start two compliance checks.
+    accountTask.Stop();
+    accountTask = engine::Tasks::Start(CheckAccountTask(engine::Handle<LoadingPanel>(this)), panelObj.Get());
+}
+
+engine::Task LoadingPanel::PaceRetry(float startedAt)
+{
+    float left = startedAt + RetrySeconds - engine::Time::UnscaledTime();
+    if (left > 0)
+        co_await engine::WaitForSecondsRealtime{left};
+}
+
+engine::Task LoadingPanel::CheckAccountTask(engine::Handle<LoadingPanel> self)
+{
+    for (;;) {
+        float startedAt = engine::Time::UnscaledTime();
+        engine::AccountRequest request = engine::AccountService::Instance().GetCurrentAccount();
+        while (!request.IsDone())
+            co_await engine::NextFrame{};
+        LoadingPanel* panel = self.Get();
+        if (!panel)
+            co_return;
+        const engine::AccountResult& result = request.Result();
+        if (result.Succeeded()) {
+            engine::AccountService& service = engine::AccountService::Instance();
+            if (result.account) {
+                panel->SetLoginState(false);
+                panel->userIdentifier = result.account->unionId;
+                service.ComplianceStartup(panel->userIdentifier);
+            } else {
+                service.Logout();
+                panel->SetLoginState(true);
+            }
+            co_return;
+        }
+        co_await PaceRetry(startedAt);
+        if (!self)
+            co_return;
+    }
+}
+
+engine::Task LoadingPanel::LoginTask(engine::Handle<LoadingPanel> self)
+{
+    for (;;) {
+        float startedAt = engine::Time::UnscaledTime();
+        engine::AccountRequest request = engine::AccountService::Instance().LoginWithScopes(LoginScopes);
+        while (!request.IsDone())
+            co_await engine::NextFrame{};
+        LoadingPanel* panel = self.Get();
+        if (!panel)
+            co_return;
+        const engine::AccountResult& result = request.Result();
+        if (result.Succeeded() && result.account) {
+            panel->userIdentifier = result.account->unionId;
+            panel->CheckAccount();
+            co_return;
+        }
+        // Failed or cancelled: the store's sign-in is offered again.
+        co_await PaceRetry(startedAt);
+        if (!self)
+            co_return;
+    }
+}
+
+void LoadingPanel::ComplianceCallBack(int code, const std::string&)
+{
+    switch (code) {
+    case engine::ComplianceCode::Passed:
+        StartGame();
+        break;
+    case engine::ComplianceCode::ExitRequested:
+        engine::AccountService::Instance().ComplianceExit();
+        SetLoginState(true);
+        break;
+    case engine::ComplianceCode::SwitchAccount:
+    case engine::ComplianceCode::PlayTimeLimit:
+    case engine::ComplianceCode::VerificationFailed:
+    case engine::ComplianceCode::AccountInvalid:
+        engine::AccountService::Instance().Logout();
+        SetLoginState(true);
+        break;
+    case engine::ComplianceCode::NetworkError:
+        UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
+        MessageManager::BroadMessage<std::string>("OnHandleTipMessage", "网络连接异常!");
+        break;
+    default:
+        break;
+    }
+}
+
+void LoadingPanel::StartGame()
+{
+    // A second pass (two checks answered) must not start a second fill.
+    if (gameStarting)
+        return;
+    engine::Image* image = progressImage.Get();
+    if (!image) {
+        engine::Log::Error("the loading screen has no progress fill; it cannot hand over");
+        return;
+    }
+    gameStarting = true;
+    UserDataManager::Instance().UpdateLastTimestamp();
+    engine::Handle<LoadingPanel> self(this);
+    fillTween = engine::Tweens::Fill(image, 1, FillSeconds)
+                    .OnUpdate([self] {
+                        LoadingPanel* panel = self.Get();
+                        if (panel && panel->progressText && panel->progressImage)
+                            panel->progressText->SetText(FormatPercent(panel->progressImage->FillAmount()));
+                    })
+                    .OnComplete([self] {
+                        UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
+                        GameStart = true;
+                        if (LoadingPanel* panel = self.Get())
+                            panel->ClosePanel();
+                    });
+}
+
+void LoadingPanel::SetLoginState(bool state)
+{
+    if (engine::Button* button = loginBtn.Get())
+        button->Owner()->SetActive(state);
+    if (engine::SceneObject* bar = progressObj.Get())
+        bar->SetActive(!state);
+}
+
+std::string LoadingPanel::FormatPercent(float fill)
+{
+    return std::to_string(std::lround(double(fill) * 100)) + "%";
+}
