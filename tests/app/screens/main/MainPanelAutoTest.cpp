@@ -24,6 +24,7 @@ protected:
 
 TEST_F(MainPanelAutoTest, OneGrantStrikesOncePerSecondOneHundredEightyTimes)
 {
+    int otherTimers = engine::Timers::ActiveCount();
     Grant();
     Seconds(0.9);
     EXPECT_EQ(Day(), 0) << "the first strike comes a second after the grant";
@@ -39,7 +40,7 @@ TEST_F(MainPanelAutoTest, OneGrantStrikesOncePerSecondOneHundredEightyTimes)
     Seconds(1.0);
     EXPECT_EQ(Day(), 180);
     EXPECT_EQ(TotalShown(), "180");
-    EXPECT_EQ(engine::Timers::ActiveCount(), 0) << "the timer stopped with its last strike";
+    EXPECT_EQ(engine::Timers::ActiveCount(), otherTimers) << "the timer stopped with its last strike";
     Seconds(30.0);
     EXPECT_EQ(Day(), 180);
     EXPECT_EQ(Knocks().size(), 180u);
@@ -48,11 +49,12 @@ TEST_F(MainPanelAutoTest, OneGrantStrikesOncePerSecondOneHundredEightyTimes)
 
 TEST_F(MainPanelAutoTest, ASecondGrantSixtySecondsInAddsToTheRemainder)
 {
+    int otherTimers = engine::Timers::ActiveCount();
     Grant();
     Seconds(60.5);
     EXPECT_EQ(Day(), 60);
     Grant();
-    EXPECT_EQ(engine::Timers::ActiveCount(), 1) << "still one timer";
+    EXPECT_EQ(engine::Timers::ActiveCount(), otherTimers + 1) << "still one timer";
     Seconds(239.0);
     EXPECT_EQ(Day(), 299);
     Seconds(61.0);
@@ -74,11 +76,12 @@ TEST_F(MainPanelAutoTest, PressesDuringAutomaticStrikesCountToo)
 
 TEST_F(MainPanelAutoTest, AGrantAfterTheLastStrikeStartsAFreshRun)
 {
+    int otherTimers = engine::Timers::ActiveCount();
     Grant();
     Seconds(181.0);
     ASSERT_EQ(Day(), 180);
     Grant();
     Seconds(180.5);
     EXPECT_EQ(Day(), 360);
-    EXPECT_EQ(engine::Timers::ActiveCount(), 0);
+    EXPECT_EQ(engine::Timers::ActiveCount(), otherTimers);
 }

@@ -5,6 +5,7 @@
 //   WOODENFISH_SHOT_DIR=/tmp/main build/tests/woodenfish_tests --gtest_filter='MainPanelShot*'
 #include "app/screens/main/MainScreenFixture.h"
 
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderTestPixels.h"
 
 #include <cstdlib>
@@ -35,6 +36,22 @@ protected:
         engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f + offset;
         return PixelAt(frame, int(centre.x), frame.Height() - 1 - int(centre.y));
     }
+    // Pictures side by side, written as <name>.png when pictures are asked for.
+    static void Strip(const std::vector<std::shared_ptr<engine::Texture>>& pictures, const std::string& name)
+    {
+        const char* dir = std::getenv("WOODENFISH_SHOT_DIR");
+        if (!dir || pictures.empty())
+            return;
+        int w = pictures[0]->Width(), h = pictures[0]->Height(), gap = 8;
+        auto sheet = engine::Texture::Create(int(pictures.size()) * (w + gap) - gap, h, "strip");
+        FillTexture(*sheet, {20, 16, 14, 255});
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            SDL_Rect place{int(i) * (w + gap), 0, w, h};
+            SDL_SetSurfaceBlendMode(pictures[i]->Surface(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(pictures[i]->Surface(), nullptr, sheet->Surface(), &place);
+        }
+        EXPECT_TRUE(engine::ImageFile::SavePng(*sheet, std::string(dir) + "/" + name + ".png"));
+    }
     static int Distance(const Rgba& a, const Rgba& b)
     {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -50,14 +67,17 @@ TEST_F(MainPanelShot, EveryLookOverEveryBackground)
     ASSERT_GE(scenes.size(), 5u);
     ASSERT_GE(fishes.size(), 4u);
     std::set<std::tuple<int, int, int>> fishColours;
+    std::vector<std::shared_ptr<engine::Texture>> backgrounds;
     for (auto& scene : scenes) {
         UserDataManager::Instance().UpdateSceneID(scene->id);
         MessageManager::BroadMessage("OnHandleSceneMessage");
         std::set<std::tuple<int, int, int>> corners;
+        std::vector<std::shared_ptr<engine::Texture>> looks;
         for (size_t look = 0; look < fishes.size(); ++look) {
             Frames(2);
             auto frame = Shoot("main-" + scene->path.substr(scene->path.rfind('/') + 1) + "-" + fishes[look]->icon);
             ASSERT_TRUE(frame);
+            looks.push_back(frame);
             // The fish body, a little below its middle, shows the look's wood.
             Rgba body = PixelOf(*frame, "WoodenFish", {0, -30});
             fishColours.insert({body.r / 8, body.g / 8, body.b / 8});
@@ -68,7 +88,10 @@ TEST_F(MainPanelShot, EveryLookOverEveryBackground)
             Press("RightBtn");
         }
         EXPECT_EQ(corners.size(), 1u) << "the background does not change with the look";
+        Strip(looks, "main-looks-" + scene->path.substr(scene->path.rfind('/') + 1));
+        backgrounds.push_back(looks[backgrounds.size() % looks.size()]);
     }
+    Strip(backgrounds, "main-backgrounds");
     EXPECT_GE(fishColours.size(), fishes.size()) << "every look has its own wood";
     EXPECT_EQ(ErrorsSinceBoot(), std::vector<std::string>{});
 }
@@ -97,6 +120,27 @@ TEST_F(MainPanelShot, MidStrikeWithFloatingTexts)
             gold += c.r > 240 && c.g > 195 && c.g < 230 && c.b < 40;
         }
     EXPECT_GT(gold, 60) << "gold floating texts";
+}
+
+TEST_F(MainPanelShot, FirstStrikeWithTheBarsShown)
+{
+    UserDataManager::Instance().UpdateDayValue(999);
+    Press();
+    Seconds(0.45);
+    auto frame = Shoot("main-first-strike");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(DayShown(), "1000");
+    EXPECT_EQ(FlyingItems(), 1);
+    engine::Vector2 corners[4];
+    Items()[0]->Rect()->GetWorldCorners(corners);
+    int gold = 0;
+    for (int y = int(corners[1].y); y > int(corners[0].y) - 40 && y > 0; --y)
+        for (int x = 0; x < frame->Width(); ++x) {
+            Rgba c = PixelAt(*frame, x, frame->Height() - y);
+            gold += c.r > 240 && c.g > 195 && c.g < 230 && c.b < 40;
+        }
+    EXPECT_GT(gold, 30) << "a gold text rises over the fish";
+    EXPECT_GT(Distance(PixelOf(*frame, "Top/DayValue", {0, 30}), PixelOf(*frame, "WoodenFish", {0, -30})), 40);
 }
 
 TEST_F(MainPanelShot, BarsSlidAway)
