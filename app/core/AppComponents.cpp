@@ -1,5 +1,6 @@
 #include "app/core/AppComponents.h"
 
+#include "app/ads/ADManager.h"
 #include "app/core/DisplayNameText.h"
 #include "app/core/Game.h"
 #include "app/ui/PanelContainer.h"
@@ -24,6 +25,12 @@ bool MakeGame(SceneObject& object, const Json& data, const std::string& pointer,
     return true;
 }
 
+bool MakeADManager(SceneObject& object, const Json&, const std::string&, BuildContext&)
+{
+    object.AddComponent<ADManager>();
+    return true;
+}
+
 bool MakeDisplayNameText(SceneObject& object, const Json&, const std::string&, BuildContext&)
 {
     object.AddComponent<DisplayNameText>();
@@ -35,6 +42,7 @@ bool MakeDisplayNameText(SceneObject& object, const Json&, const std::string&, B
 void RegisterAppComponents()
 {
     engine::ComponentRegistry::Register("Game", MakeGame);
+    engine::ComponentRegistry::Register("ADManager", MakeADManager);
     engine::ComponentRegistry::Register("DisplayNameText", MakeDisplayNameText);
     engine::ComponentRegistry::Register("PanelContainer", PanelContainer::MakeFromTemplate);
 }
