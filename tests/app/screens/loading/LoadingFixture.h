@@ -1,0 +1,180 @@
+#pragma once
+// A test of the loading screen: the panel layers and the app's panel registry,
+// the app's settings, a fresh data folder (player record and key-value store),
+// the desktop account service behind a recorder, and frames that step clocks,
+// components, tweens and tasks at 90 per second. The main screen's view is a
+// probe that notes what the loading screen showed when the main screen opened.
+#include "app/ui/PanelFixture.h"
+#include "RecordingAccountService.h"
+
+#include "app/data/UserDataManager.h"
+#include "app/screens/loading/LoadingPanel.h"
+#include "app/ui/PanelClasses.h"
+#include "engine/platform/Settings.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/TempFolder.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Tasks.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Stands in for the main screen's view.
+class MainProbe : public BasePanel {
+public:
+    static inline std::function<void()> onOpen;
+    void OnOpenPanel() override
+    {
+        BasePanel::OnOpenPanel();
+        if (onOpen)
+            onOpen();
+    }
+};
+
+class LoadingFixture : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) << error;
+        savedPersistent = engine::Paths::PersistentDataPath();
+        engine::KeyValueStore::Close();
+        engine::Paths::SetPersistentDataPath(folder.Path());
+        UserDataManager::ResetForTests();
+        engine::Tasks::Reset();
+        engine::PointerEvents::Reset();
+        LoadingPanel::GameStart = false;
+
+        auto recording = std::make_unique<RecordingAccountService>();
+        service = recording.get();
+        engine::AccountService::Install(std::move(recording));
+
+        savedMainView = PanelClasses::SetView("MainPanel", PanelClasses::View<MainProbe>);
+        MainProbe::onOpen = [this] {
+            ++mainOpenings;
+            progressWhenMainOpened = ProgressShown();
+            gameStartWhenMainOpened = LoadingPanel::GameStart;
+        };
+    }
+    void TearDown() override
+    {
+        MainProbe::onOpen = {};
+        PanelClasses::SetView("MainPanel", savedMainView);
+        engine::Tasks::Reset();
+        PanelFixture::TearDown();
+        engine::AccountService::Install(nullptr);
+        LoadingPanel::GameStart = false;
+        UserDataManager::ResetForTests();
+        engine::KeyValueStore::Close();
+        engine::Paths::SetPersistentDataPath(savedPersistent);
+        engine::Clock::SetSource({});
+        engine::TimeZone::Use("");
+    }
+
+    // --- driving
+
+    static void Frame()
+    {
+        engine::Time::Advance(1.0f / 90.0f);
+        engine::Scene::UpdateComponents();
+        engine::Tweens::Update();
+        engine::Tasks::Update();
+        engine::Scene::FlushDestroyed();
+    }
+    // Frames until at least `seconds` more have passed.
+    static void Run(float seconds)
+    {
+        float until = engine::Time::UnscaledTime() + seconds - 1e-4f;
+        while (engine::Time::UnscaledTime() < until)
+            Frame();
+    }
+    // Frames until `done` holds, for at most `seconds`; whether it came to hold.
+    static bool RunUntil(const std::function<bool()>& done, float seconds = 10)
+    {
+        float until = engine::Time::UnscaledTime() + seconds;
+        while (!done()) {
+            if (engine::Time::UnscaledTime() > until)
+                return false;
+            Frame();
+        }
+        return true;
+    }
+
+    static void OpenLoading() { Panels().OpenPanel(PanelType::LoadingPanel); }
+
+    // A press and release at the centre of the named object, in screen space.
+    static bool Press(const std::string& name)
+    {
+        engine::SceneObject* target = engine::Scene::FindByName(name, true);
+        if (!target || !target->Rect() || !target->ActiveInHierarchy())
+            return false;
+        engine::Vector2 corners[4];
+        target->Rect()->GetWorldCorners(corners);
+        engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        engine::PointerEvents::PointerDown(centre);
+        engine::PointerEvents::PointerUp(centre);
+        return true;
+    }
+
+    // Signs in through the service's sheet: it rises, then its confirm button.
+    bool ConfirmSignIn()
+    {
+        if (!RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 2))
+            return false;
+        Run(0.5f);
+        return Press("SignInConfirmBtn");
+    }
+
+    // A signed-in account as an earlier run left it in the key-value store.
+    static void RememberAccount(const std::string& unionId)
+    {
+        ASSERT_TRUE(engine::KeyValueStore::SetString(
+            engine::LocalAccountService::StoreKey,
+            R"({"unionId":")" + unionId + R"(","openId":"o1","nickName":"用户1234"})"));
+    }
+    static bool SignedIn() { return engine::KeyValueStore::HasKey(engine::LocalAccountService::StoreKey); }
+
+    // --- reading
+
+    static LoadingPanel* View()
+    {
+        BaseLogic* logic = Panels().GetLogic(PanelType::LoadingPanel);
+        return logic ? dynamic_cast<LoadingPanel*>(logic->UIPanel()) : nullptr;
+    }
+    static engine::SceneObject* Node(const std::string& path)
+    {
+        LoadingPanel* view = View();
+        return view && view->PanelObj() ? view->PanelObj()->Find(path) : nullptr;
+    }
+    static bool Shown(const std::string& path)
+    {
+        engine::SceneObject* node = Node(path);
+        return node && node->ActiveInHierarchy();
+    }
+    static bool LoginShown() { return Shown("LoginBtn"); }
+    static bool BarShown() { return Shown("ProgressImage"); }
+    static float Fill() { return Node("ProgressImage/Progress")->GetComponent<engine::Image>()->FillAmount(); }
+    static std::string ProgressShown()
+    {
+        engine::SceneObject* node = Node("ProgressImage/ProgressText");
+        return node ? node->GetComponent<engine::Text>()->GetText() : "<no loading screen>";
+    }
+    static bool MainOpen() { return Panels().GetLogic(PanelType::MainPanel) != nullptr; }
+
+    TempFolder folder;
+    RecordingAccountService* service = nullptr;   // owned by the service slot
+    int mainOpenings = 0;
+    std::string progressWhenMainOpened;
+    bool gameStartWhenMainOpened = false;
+
+private:
+    std::string savedPersistent;
+    PanelClasses::ViewMaker savedMainView;
+};
