@@ -1,5 +1,6 @@
 #include "app/screens/main/MainPanel.h"
 
+#include "app/ads/ADManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/VibrateTools.h"
 #include "app/config/ConfigData.h"
@@ -74,12 +75,14 @@ void MainPanel::OnAwaken()
     Bind(musicBtn.Get(), &MainPanel::OnHandleMusicBtn);
     Bind(totalClearBtn.Get(), &MainPanel::OnHandleToatalClearBtn);
     Bind(dayClearBtn.Get(), &MainPanel::OnHandleDayClearBtn);
+    Bind(adBtn.Get(), &MainPanel::OnHandleADBtn);
     Bind(prayBtn.Get(), &MainPanel::OnHandlePrayBtn);
     Bind(confucianBtn.Get(), &MainPanel::OnHandleConfucianBtn);
     Bind(feedBtn.Get(), &MainPanel::OnHandleFeedBackBtn);
     Bind(cancleBtn.Get(), &MainPanel::OnHandleCancleBtn);
     Bind(continueBtn.Get(), &MainPanel::OnHandleContinueBtn);
     Bind(bgBtn.Get(), &MainPanel::OnHandleBGBtn);
+    Bind(feedADBtn.Get(), &MainPanel::OnHandleFeedADBtn);
     if (engine::SceneObject* mask = maskObj.Get())
         EventTriggerListener::Get(mask)->OnEventPointerDown =
             EventTriggerListener::PointerEvent(this, &MainPanel::OnHandleMaskObj);
@@ -404,6 +407,35 @@ void MainPanel::OnHandleToatalClearBtn()
 {
     UserDataManager::Instance().ResetTotalValue();
     RefreshData();
+}
+
+void MainPanel::OnHandleADBtn()
+{
+    ADManager* ads = ADManager::Instance();
+    if (!ads) {
+        engine::Log::Error("the ADManager is null");
+        return;
+    }
+    engine::Handle<MainPanel> self(this);
+    ads->ShowRewardVideo(CallBack([self] {
+        if (MainPanel* panel = self.Get())
+            panel->PlayAuto();
+    }));
+}
+
+void MainPanel::OnHandleFeedADBtn()
+{
+    ADManager* ads = ADManager::Instance();
+    if (!ads) {
+        engine::Log::Error("the ADManager is null");
+        return;
+    }
+    engine::Handle<MainPanel> self(this);
+    ads->ShowRewardVideo(CallBack([self] {
+        UserDataManager::Instance().UpdateDayValue(Common::OneThousand);
+        if (MainPanel* panel = self.Get())
+            panel->RefreshData();
+    }));
 }
 
 void MainPanel::OnHandleContinueBtn()

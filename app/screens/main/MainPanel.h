@@ -47,12 +47,14 @@ public:
     void OnHandleMusicBtn();
     void OnHandleToatalClearBtn();
     void OnHandleDayClearBtn();
+    void OnHandleADBtn();
     void OnHandlePrayBtn();
     void OnHandleConfucianBtn();
     void OnHandleFeedBackBtn();
     void OnHandleCancleBtn();
     void OnHandleContinueBtn();
     void OnHandleBGBtn();
+    void OnHandleFeedADBtn();
     // A pointer press on "Mask": counts towards hiding the chrome, then strikes.
     void OnHandleMaskObj(engine::PointerEventData& eventData);
 

@@ -9,15 +9,21 @@ class MainPanelAutoTest : public MainScreenFixture {
 protected:
     float FrameStep() const override { return 0.05f; }
     engine::Vector2 WindowSize() const override { return {90, 195}; }
+    // The ad manager's debug switch: a rewarded video is granted at once.
+    void ChangeSettings(std::string& settings) override { SetSetting(settings, "is_debug", "true"); }
 
-    // The confirmation box's own way in: its continue button grants the strikes.
-    void Grant()
-    {
-        Find("FeedBackObj")->SetActive(true);
-        Press("FeedBackObj/Dialog/ContinueBtn");
-        EXPECT_FALSE(Find("FeedBackObj")->ActiveSelf());
-    }
+    void Grant() { Press("Bottom/ADBtn"); }
     static std::int64_t Day() { return UserDataManager::Instance().DayValue(); }
+};
+
+// The house network's real rewarded video: loaded at start, watched to the end.
+class MainPanelRewardVideoTest : public MainPanelAutoTest {
+protected:
+    void ChangeSettings(std::string& settings) override
+    {
+        SetSetting(settings, "load_seconds", "1.2");
+        SetSetting(settings, "reward_seconds", "15");
+    }
 };
 
 } // namespace
@@ -84,4 +90,56 @@ TEST_F(MainPanelAutoTest, AGrantAfterTheLastStrikeStartsAFreshRun)
     Seconds(180.5);
     EXPECT_EQ(Day(), 360);
     EXPECT_EQ(engine::Timers::ActiveCount(), otherTimers);
+}
+
+TEST_F(MainPanelAutoTest, TheConfirmationBoxContinuesWithAutomaticStrikes)
+{
+    Find("FeedBackObj")->SetActive(true);
+    Press("FeedBackObj/Dialog/ContinueBtn");
+    EXPECT_FALSE(Find("FeedBackObj")->ActiveSelf());
+    Seconds(181.0);
+    EXPECT_EQ(Day(), 180);
+
+    Find("FeedBackObj")->SetActive(true);
+    Press("FeedBackObj/Dialog/CancleBtn");
+    EXPECT_FALSE(Find("FeedBackObj")->ActiveSelf());
+    Seconds(3.0);
+    EXPECT_EQ(Day(), 180) << "cancel grants nothing";
+}
+
+TEST_F(MainPanelAutoTest, TheMeritGrantAddsAThousandAtOnce)
+{
+    Press("Bottom/FeedADBtn");
+    EXPECT_EQ(Day(), 1000);
+    EXPECT_EQ(DayShown(), "1000");
+    EXPECT_EQ(TotalShown(), "1000");
+    EXPECT_TRUE(Knocks().empty()) << "no strike";
+    Press();
+    Seconds(0.2);
+    EXPECT_EQ(DayShown(), "1001");
+    EXPECT_EQ(Items()[0]->GetComponent<engine::Text>()->GetColor(), Common::GoldColor);
+}
+
+TEST_F(MainPanelRewardVideoTest, AVideoNotYetLoadedGrantsNothingAndAWatchedOneGrantsTheStrikes)
+{
+    // Start-up took a few frames; the first video is still loading.
+    Press("Bottom/ADBtn");
+    auto* tip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask/Tip");
+    ASSERT_NE(tip, nullptr) << "the tip toast opened";
+    EXPECT_EQ(tip->GetComponent<engine::Text>()->GetText(), "广告还在准备中!");
+    Seconds(20.0);
+    EXPECT_EQ(Day(), 0);
+
+    Press("Bottom/ADBtn");
+    ASSERT_NE(engine::ScriptRunner::FindTarget("AdCloseBtn"), nullptr) << "the video is up";
+    PressKey(engine::Key::Space);
+    Seconds(14.0);
+    EXPECT_EQ(Day(), 0) << "no reward before the count-down ends, no key strike through the video";
+    Seconds(1.5);
+    PressNamed("AdCloseBtn");
+    Seconds(180.0);
+    EXPECT_EQ(Day(), 180);
+    Seconds(5.0);
+    EXPECT_EQ(Day(), 180);
+    EXPECT_EQ(ErrorsSinceBoot(), std::vector<std::string>{});
 }

@@ -28,6 +28,7 @@
 #include "app/ui/PanelConfigScriptObject.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
@@ -56,6 +57,8 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,8 +79,11 @@ protected:
         engine::Paths::SetPersistentDataPath(folder.Path());
         std::filesystem::create_directories(folder / "appdata");
         engine::Paths::SetApplicationDataPath(folder / "appdata");
+        std::ifstream file(assets + "/settings.toml");
+        std::string settings((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ChangeSettings(settings);
         std::string error;
-        ASSERT_TRUE(engine::Settings::Load(assets + "/settings.toml", error)) << error;
+        ASSERT_TRUE(engine::Settings::LoadText(settings, error)) << error;
         ResetServices();
 
         auto device = engine::RecordingAndroidBridge::AndroidDevice();
@@ -96,6 +102,8 @@ protected:
         PanelClasses::SetLogic("LoadingLogic", savedLoading);
         engine::AndroidBridge::Install(nullptr);
         engine::KeyValueStore::Close();
+        std::string error;
+        engine::Settings::Load(std::string(WOODENFISH_ASSET_DIR) + "/settings.toml", error);
         engine::Paths::SetResourcesPath(saved[0]);
         engine::Paths::SetInstallDataPath(saved[1]);
         engine::Paths::SetPersistentDataPath(saved[2]);
@@ -104,6 +112,17 @@ protected:
 
     // Seconds of game time per frame; a long run may take bigger steps.
     virtual float FrameStep() const { return 1.0f / 90.0f; }
+    // Edits of the app's settings file for this test.
+    virtual void ChangeSettings(std::string& settings) { (void)settings; }
+    // Sets a line "key = value" of the settings text.
+    static void SetSetting(std::string& settings, const std::string& key, const std::string& value)
+    {
+        size_t line = settings.find("\n" + key + " =");
+        ASSERT_NE(line, std::string::npos) << key;
+        size_t end = settings.find('\n', line + 1);
+        settings.replace(line + 1, end - line - 1, key + " = " + value);
+    }
+
     // The headless frame's size in pixels; the draw cost grows with it.
     virtual engine::Vector2 WindowSize() const { return {360, 780}; }
     // Anything to set in the player record before the main screen opens.
@@ -187,10 +206,12 @@ protected:
             engine::Application::RunFrame();
     }
     // A press and release on the object at `path` below the panel, in the next frame.
-    void Press(const std::string& path = "Mask")
+    void Press(const std::string& path = "Mask") { PressObject(Find(path), path); }
+    // The same on the first active object of that name anywhere, top-most first.
+    void PressNamed(const std::string& name) { PressObject(engine::ScriptRunner::FindTarget(name), name); }
+    void PressObject(engine::SceneObject* target, const std::string& name)
     {
-        engine::SceneObject* target = Find(path);
-        ASSERT_NE(target, nullptr) << path;
+        ASSERT_NE(target, nullptr) << name;
         engine::Vector2 corners[4];
         target->Rect()->GetWorldCorners(corners);
         engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
