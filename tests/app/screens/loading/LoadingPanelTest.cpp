@@ -332,8 +332,8 @@ TEST_F(LoadingPanelTest, AgeNoticeOpensAndClosesInAnyState)
     EXPECT_FALSE(Node("TipAnchor/Notice/Body")->GetComponent<engine::Text>()->GetText().empty());
     ASSERT_TRUE(RunUntil(LoginShown, 2));
     EXPECT_TRUE(Shown("TipAnchor")) << "the account check leaves the notice up";
-    ASSERT_TRUE(Press("LoginBtn"));
-    EXPECT_TRUE(service->loginScopes.empty()) << "the notice covers the login button";
+    ASSERT_TRUE(Press("Notice"));
+    EXPECT_TRUE(Shown("TipAnchor")) << "only its button closes it";
     ASSERT_TRUE(Press("CloseBtn"));
     EXPECT_FALSE(Shown("TipAnchor"));
     EXPECT_TRUE(service->loginScopes.empty());
