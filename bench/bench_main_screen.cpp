@@ -226,6 +226,14 @@ int main(int argc, char** argv)
                 run.presses, (long long)counted, run.frameMs.size());
     std::printf("  frame work median / p99 / worst: %.2f / %.2f / %.2f ms\n", Percentile(run.frameMs, 0.5),
                 Percentile(run.frameMs, 0.99), Percentile(run.frameMs, 1.0));
+    std::vector<size_t> order(run.frameMs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [](size_t a, size_t b) { return run.frameMs[a] > run.frameMs[b]; });
+    std::printf("  slowest frames (index from the first press):");
+    for (size_t i = 0; i < std::min<size_t>(3, order.size()); ++i)
+        std::printf(" #%zu %.1f ms", order[i], run.frameMs[order[i]]);
+    std::printf("\n");
     std::printf("idle main screen, %.1f s paced:    %.2f%% of one core (%ld frames, %ld drawn)\n", run.idleWall,
                 100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
     std::printf("resident memory on the main screen: %.1f MB, %.1f MB after the strikes\n", rssMain / 1024.0,
