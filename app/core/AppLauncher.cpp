@@ -58,6 +58,14 @@ std::string PersistentDir(const std::string& requested)
     return std::string(home ? home : ".") + "/.local/share/woodenfish";
 }
 
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
 int Fail(const std::string& message, int code)
 {
     std::fprintf(stderr, "woodenfish: %s\n", message.c_str());
@@ -103,7 +111,7 @@ int AppLauncher::Run(int argc, char** argv)
     appOptions.windowWidth = options.width;
     appOptions.windowHeight = options.height;
     appOptions.title = engine::Settings::String("app.display_name", "woodenfish");
-    if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (!options.headless && !HasDisplay())
         return Fail("no display to open a window on. Run it headless instead: woodenfish --headless --script FILE", 1);
     if (!engine::Application::Open(appOptions, error))
         return Fail(error + "\nWithout a display, run it headless: woodenfish --headless --script FILE", 1);

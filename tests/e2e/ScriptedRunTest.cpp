@@ -69,3 +69,18 @@ TEST(ScriptedRun, UnknownOptionShowsUsage)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("usage: woodenfish"), std::string::npos) << run.output;
 }
+
+TEST(ScriptedRun, WithoutADisplaySaysHowToRunHeadless)
+{
+    AppProcess app;
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", "", 1); // set but empty is no display either
+    unsetenv("WAYLAND_DISPLAY");
+    AppRun run = AppProcess::Run("--data-dir " + app.DataDir());
+    if (display.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
