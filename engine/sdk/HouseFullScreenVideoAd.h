@@ -4,6 +4,7 @@
 // OnSkippedVideo. Every close reports OnAdClose.
 #include "engine/core/Handle.h"
 #include "engine/sdk/FullScreenVideoAd.h"
+#include "engine/sdk/HouseAdShow.h"
 #include "engine/sdk/HouseCreative.h"
 
 #include <memory>
@@ -28,8 +29,7 @@ private:
     HouseCreative creative_;
     float seconds_;
     std::string sponsor_;
-    // Shared with the overlay, which reports to the listener even after the ad is released.
-    std::shared_ptr<std::shared_ptr<FullScreenAdInteractionListener>> listener_;
+    ListenerSlot<FullScreenAdInteractionListener> listener_;   // shared with the overlay
     Handle<HouseAdOverlay> overlay_;
     bool shown_ = false;
     bool disposed_ = false;

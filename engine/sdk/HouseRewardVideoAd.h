@@ -3,6 +3,7 @@
 // ends in the reward (OnVideoComplete, then OnRewardArrived); closing it before
 // the end reports OnVideoSkip and grants nothing.
 #include "engine/core/Handle.h"
+#include "engine/sdk/HouseAdShow.h"
 #include "engine/sdk/HouseCreative.h"
 #include "engine/sdk/RewardVideoAd.h"
 
@@ -29,8 +30,7 @@ private:
     RewardExtraInfo reward_;
     float seconds_;
     std::string sponsor_;
-    // Shared with the overlay, which reports to the listener even after the ad is released.
-    std::shared_ptr<std::shared_ptr<RewardAdInteractionListener>> listener_;
+    ListenerSlot<RewardAdInteractionListener> listener_;   // shared with the overlay
     Handle<HouseAdOverlay> overlay_;
     bool shown_ = false;
     bool disposed_ = false;

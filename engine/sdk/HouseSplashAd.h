@@ -2,6 +2,7 @@
 // A splash ad of the house network: a HouseAdOverlay over everything with a
 // skip button and a short count-down that closes it by itself.
 #include "engine/core/Handle.h"
+#include "engine/sdk/HouseAdShow.h"
 #include "engine/sdk/HouseCreative.h"
 #include "engine/sdk/SplashAd.h"
 
@@ -27,7 +28,7 @@ private:
     HouseCreative creative_;
     float seconds_;
     std::string sponsor_;
-    std::shared_ptr<std::shared_ptr<SplashAdInteractionListener>> listener_;
+    ListenerSlot<SplashAdInteractionListener> listener_;   // shared with the overlay
     Handle<HouseAdOverlay> overlay_;
     bool shown_ = false;
     bool disposed_ = false;
