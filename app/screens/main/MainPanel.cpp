@@ -214,38 +214,38 @@ void MainPanel::OnMalletHit()
     PlayFishItem();
 }
 
+namespace {
+
+enum class Axis { X, Y };
+
+// Slides one bar to `to` along one axis, stopping a slide still under way.
+void SlideBar(engine::UIRect* rect, Axis axis, float to, float seconds)
+{
+    if (!rect)
+        return;
+    engine::Tweens::KillTweensOf(rect);
+    if (axis == Axis::Y)
+        engine::Tweens::MoveAnchoredY(rect, to, seconds);
+    else
+        engine::Tweens::MoveAnchoredX(rect, to, seconds);
+}
+
+} // namespace
+
 void MainPanel::HideChrome()
 {
-    auto move = [](engine::UIRect* rect, bool vertical, float to) {
-        if (!rect)
-            return;
-        engine::Tweens::KillTweensOf(rect);
-        if (vertical)
-            engine::Tweens::MoveAnchoredY(rect, to, HideSeconds);
-        else
-            engine::Tweens::MoveAnchoredX(rect, to, HideSeconds);
-    };
-    move(topTrans.Get(), true, heightValue);
-    move(bottomTrans.Get(), true, -heightValue);
-    move(leftTrans.Get(), false, -widthValue);
-    move(rightTrans.Get(), false, widthValue);
+    SlideBar(topTrans.Get(), Axis::Y, heightValue, HideSeconds);
+    SlideBar(bottomTrans.Get(), Axis::Y, -heightValue, HideSeconds);
+    SlideBar(leftTrans.Get(), Axis::X, -widthValue, HideSeconds);
+    SlideBar(rightTrans.Get(), Axis::X, widthValue, HideSeconds);
 }
 
 void MainPanel::ShowChrome()
 {
-    auto move = [](engine::UIRect* rect, bool vertical, float to) {
-        if (!rect)
-            return;
-        engine::Tweens::KillTweensOf(rect);
-        if (vertical)
-            engine::Tweens::MoveAnchoredY(rect, to, ShowSeconds);
-        else
-            engine::Tweens::MoveAnchoredX(rect, to, ShowSeconds);
-    };
-    move(topTrans.Get(), true, topValue);
-    move(bottomTrans.Get(), true, bottomValue);
-    move(leftTrans.Get(), false, leftValue);
-    move(rightTrans.Get(), false, rightValue);
+    SlideBar(topTrans.Get(), Axis::Y, topValue, ShowSeconds);
+    SlideBar(bottomTrans.Get(), Axis::Y, bottomValue, ShowSeconds);
+    SlideBar(leftTrans.Get(), Axis::X, leftValue, ShowSeconds);
+    SlideBar(rightTrans.Get(), Axis::X, rightValue, ShowSeconds);
 }
 
 bool MainPanel::StrikeKeyPressed(engine::PointerEventData& eventData) const
