@@ -1,6 +1,7 @@
 #include "app/core/GameTools.h"
 
 #include "app/core/Common.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
@@ -152,6 +153,12 @@ bool GameTools::SaveAudioClip(const std::vector<float>& samples)
         return false;
     }
     return true;
+}
+
+bool GameTools::SaveAudioClip(const engine::AudioClip& audioClip)
+{
+    const float* data = audioClip.Data();
+    return SaveAudioClip(std::vector<float>(data, data + audioClip.Samples()));
 }
 
 std::shared_ptr<engine::Texture> GameTools::TextureFromSprite(const engine::Sprite& sprite)

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class AudioClip;
 class UIRect;
 }
 
@@ -86,6 +87,8 @@ public:
 
     // The samples as raw 16-bit little-endian PCM in "<application data>/1.bytes".
     static bool SaveAudioClip(const std::vector<float>& samples);
+    // The clip's first Samples() values, channels interleaved as the clip holds them.
+    static bool SaveAudioClip(const engine::AudioClip& audioClip);
     // The sprite's pixels: its texture itself when it spans the full width, else a copy.
     static std::shared_ptr<engine::Texture> TextureFromSprite(const engine::Sprite& sprite);
     // A task that, after the current frame is drawn, writes the screen area (x, y

@@ -1,7 +1,12 @@
 #include "SceneFixture.h"
 
 #include "app/core/GameTools.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <algorithm>
 
@@ -60,4 +65,21 @@ TEST_F(GameToolsScene, SetChildLayerReachesEveryDescendant)
     GameTools::SetChildLayer(root, 7);
     EXPECT_EQ(root->Layer(), 7);
     EXPECT_EQ(leaf->Layer(), 7);
+}
+
+TEST_F(GameToolsScene, SaveAudioClipWritesTruncatedLittleEndianPcm)
+{
+    char pattern[] = "/tmp/appdata-XXXXXX";
+    std::string folder = mkdtemp(pattern);
+    std::string saved = engine::Paths::ApplicationDataPath();
+    engine::Paths::SetApplicationDataPath(folder);
+    // Two stereo frames: the clip's sample count (2) of interleaved values is written.
+    auto clip = engine::AudioClip::FromSamples("probe", {0.5f, -1.0f, 1.0f, 0.25f});
+    ASSERT_TRUE(GameTools::SaveAudioClip(*clip));
+    std::ifstream in(folder + "/1.bytes", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // 0.5 × 32767 = 16383.5 → 16383 (0x3fff); −1 × 32767 → −32767 (0x8001).
+    EXPECT_EQ(bytes, (std::vector<unsigned char>{0xff, 0x3f, 0x01, 0x80}));
+    engine::Paths::SetApplicationDataPath(saved);
+    std::filesystem::remove_all(folder);
 }
