@@ -8,6 +8,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderTestPixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <tuple>
@@ -133,8 +134,14 @@ TEST_F(MainPanelShot, FirstStrikeWithTheBarsShown)
     EXPECT_EQ(FlyingItems(), 1);
     engine::Vector2 corners[4];
     Items()[0]->Rect()->GetWorldCorners(corners);
+    // The text is tilted by up to 30° either way: scan the rows its turned rectangle spans.
+    float top = corners[0].y, bottom = corners[0].y;
+    for (const auto& corner : corners) {
+        top = std::max(top, corner.y);
+        bottom = std::min(bottom, corner.y);
+    }
     int gold = 0;
-    for (int y = int(corners[1].y); y > int(corners[0].y) - 40 && y > 0; --y)
+    for (int y = int(top); y > int(bottom) - 40 && y > 0; --y)
         for (int x = 0; x < frame->Width(); ++x) {
             Rgba c = PixelAt(*frame, x, frame->Height() - y);
             gold += c.r > 240 && c.g > 195 && c.g < 230 && c.b < 40;
