@@ -8,6 +8,7 @@
 //
 // Presses go in the way the window delivers them: in the frame's event step,
 // as a mouse button and a pointer press and release on the named object.
+#include "ShippedDataPaths.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/VibrateTools.h"
 #include "app/config/ConfigData.h"
@@ -60,6 +61,7 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,16 +71,8 @@ protected:
 
     void SetUp() override
     {
-        saved = {engine::Paths::ResourcesPath(), engine::Paths::InstallDataPath(), engine::Paths::PersistentDataPath(),
-                 engine::Paths::ApplicationDataPath()};
+        paths = std::make_unique<ShippedDataPaths>(folder.Path());
         std::string assets = WOODENFISH_ASSET_DIR;
-        engine::Paths::SetResourcesPath(assets + "/resources");
-        std::error_code ignored;
-        bool built = std::filesystem::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored);
-        engine::Paths::SetInstallDataPath(built ? WOODENFISH_INSTALL_DATA_DIR : assets + "/install");
-        engine::Paths::SetPersistentDataPath(folder.Path());
-        std::filesystem::create_directories(folder / "appdata");
-        engine::Paths::SetApplicationDataPath(folder / "appdata");
         std::ifstream file(assets + "/settings.toml");
         std::string settings((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ChangeSettings(settings);
@@ -104,10 +98,7 @@ protected:
         engine::KeyValueStore::Close();
         std::string error;
         engine::Settings::Load(std::string(WOODENFISH_ASSET_DIR) + "/settings.toml", error);
-        engine::Paths::SetResourcesPath(saved[0]);
-        engine::Paths::SetInstallDataPath(saved[1]);
-        engine::Paths::SetPersistentDataPath(saved[2]);
-        engine::Paths::SetApplicationDataPath(saved[3]);
+        paths.reset();
     }
 
     // Seconds of game time per frame; a long run may take bigger steps.
@@ -302,5 +293,5 @@ private:
 
     std::deque<std::function<void()>> pending;
     PanelClasses::LogicMaker savedLoading;
-    std::vector<std::string> saved;
+    std::unique_ptr<ShippedDataPaths> paths;
 };

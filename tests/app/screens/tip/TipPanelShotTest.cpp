@@ -1,6 +1,7 @@
 // The tip toast half-way up over the start scene, drawn headless. With
 // WOODENFISH_SHOT=/path/to/file.png the frame is also written as a picture:
 //   WOODENFISH_SHOT=/tmp/tip.png build/tests/woodenfish_tests --gtest_filter='TipPanelShot*'
+#include "ShippedDataPaths.h"
 #include "app/core/AppComponents.h"
 #include "app/core/Game.h"
 #include "app/core/MessageManager.h"
@@ -24,6 +25,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -32,27 +34,14 @@ class TipPanelShot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = {engine::Paths::ResourcesPath(), engine::Paths::InstallDataPath(), engine::Paths::PersistentDataPath(),
-                 engine::Paths::ApplicationDataPath()};
-        std::string assets = WOODENFISH_ASSET_DIR;
-        engine::Paths::SetResourcesPath(assets + "/resources");
-        // The installation data the build assembled (generated tables included).
-        std::error_code ignored;
-        bool built = std::filesystem::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored);
-        engine::Paths::SetInstallDataPath(built ? WOODENFISH_INSTALL_DATA_DIR : assets + "/install");
-        engine::Paths::SetPersistentDataPath(folder.Path());
-        std::filesystem::create_directories(folder / "appdata");
-        engine::Paths::SetApplicationDataPath(folder / "appdata");
+        paths = std::make_unique<ShippedDataPaths>(folder.Path());
         Reset();
     }
     void TearDown() override
     {
         engine::Application::Close();
         Reset();
-        engine::Paths::SetResourcesPath(saved[0]);
-        engine::Paths::SetInstallDataPath(saved[1]);
-        engine::Paths::SetPersistentDataPath(saved[2]);
-        engine::Paths::SetApplicationDataPath(saved[3]);
+        paths.reset();
     }
     static void Reset()
     {
@@ -68,7 +57,7 @@ protected:
     }
 
     TempFolder folder;
-    std::vector<std::string> saved;
+    std::unique_ptr<ShippedDataPaths> paths;
 };
 
 } // namespace
