@@ -1,12 +1,12 @@
 #pragma once
 // Runs the real woodenfish binary headless with a script in a fresh data folder
 // and collects its exit code and output.
-#include <cstdio>
+#include "RunCommand.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 struct AppRun {
     int exitCode = -1;
@@ -44,18 +44,8 @@ public:
 
     static AppRun Run(const std::string& args)
     {
-        AppRun run;
-        std::string command = std::string(WOODENFISH_BINARY) + " " + args + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            run.output.append(buffer, n);
-        int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        CommandResult run = RunCommand(std::string(WOODENFISH_BINARY) + " " + args);
+        return {run.exitCode, run.output};
     }
 
 private:

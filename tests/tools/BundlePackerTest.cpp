@@ -1,11 +1,11 @@
 #include "engine/resources/AssetBundle.h"
 #include "engine/storage/TempFolder.h"
 
+#include "RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
 
@@ -19,14 +19,9 @@ protected:
 
     int Pack()
     {
-        std::string command = std::string(WOODENFISH_BUNDLE_PACKER) + " " + folder / "src" + " " + folder / "out" + " 2>&1";
-        output.clear();
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        int status = pipe ? pclose(pipe) : -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        CommandResult run = RunCommand(std::string(WOODENFISH_BUNDLE_PACKER) + " " + folder / "src" + " " + folder / "out");
+        output = run.output;
+        return run.exitCode;
     }
 
     TempFolder folder;

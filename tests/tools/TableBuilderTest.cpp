@@ -4,11 +4,11 @@
 
 #include <BuildInfo.h>
 
+#include "RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
 
@@ -25,14 +25,9 @@ protected:
     // Runs the builder; its exit code, with its messages in `output`.
     int Build()
     {
-        std::string command = std::string(WOODENFISH_TABLE_BUILDER) + " " + folder / "src" + " " + folder / "out" + " 2>&1";
-        output.clear();
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        int status = pipe ? pclose(pipe) : -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        CommandResult run = RunCommand(std::string(WOODENFISH_TABLE_BUILDER) + " " + folder / "src" + " " + folder / "out");
+        output = run.output;
+        return run.exitCode;
     }
 
     TempFolder folder;
