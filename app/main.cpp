@@ -1,3 +1,3 @@
-#include "app/core/AppLauncher.h"
+#include "app/startup/AppLauncher.h"
 
 int main(int argc, char** argv) { return AppLauncher::Run(argc, argv); }

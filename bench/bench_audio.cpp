@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/Resources.h"
 
 #include <BuildInfo.h>
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ namespace {
 std::shared_ptr<AudioClip> Knock()
 {
     Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
-    static auto clip = AudioClip::Load("Audio/muyu_wood");
+    static auto clip = engine::Resources::LoadAudioClip("Audio/muyu_wood");
     return clip;
 }
 

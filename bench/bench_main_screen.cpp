@@ -14,11 +14,12 @@
 //
 //   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S]
 #include "app/config/ConfigData.h"
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/data/UserDataManager.h"
 #include "app/ui/PanelClasses.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
@@ -152,7 +153,7 @@ int main(int argc, char** argv)
 
     if (!Open(std::nullopt))
         return 1;
-    RegisterAppComponents();
+    WireApp();
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
         std::fprintf(stderr, "start scene: %s\n", error.c_str());
@@ -185,7 +186,7 @@ int main(int argc, char** argv)
     run.phaseStart = Clock::now();
     run.cpuStart = CpuSeconds();
     run.drawnStart = engine::Application::FramesDrawn();
-    engine::Application::AddFrameStep(engine::FrameStage::EndOfFrame, [&] {
+    engine::FrameSteps::Add(engine::FrameStage::EndOfFrame, [&] {
         double seconds = MsSince(run.phaseStart) / 1000;
         switch (run.phase) {
         case Phase::Idle:

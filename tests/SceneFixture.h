@@ -14,6 +14,7 @@ protected:
     {
         engine::Scene::Clear();
         engine::Time::Reset();
+        engine::Scene::SetDelayClock(&engine::Time::GameTime);
         engine::Screen::Set(720, 1560, 96);
     }
     void TearDown() override { engine::Scene::Clear(); }

@@ -1,8 +1,7 @@
 #include "app/ads/ADManager.h"
 
 #include "app/ads/MediationLocalConfig.h"
-#include "app/core/MessageManager.h"
-#include "app/ui/UIPanelManager.h"
+#include "app/core/TipNotice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -154,8 +153,7 @@ void ADManager::ShowRewardVideo(const CallBack& callBack)
         rewardAd->ShowRewardVideoAd();
         return;
     }
-    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", "广告还在准备中!");
+    TipNotice::Show("广告还在准备中!");
     LoadReward();
 }
 

@@ -1,7 +1,7 @@
 // The SDK's events as the ad manager answers them; each listener is created
 // fresh for every load or registration and holds the manager weakly.
 #include "app/ads/ADManager.h"
-#include "app/screens/loading/LoadingPanel.h"
+#include "app/core/Common.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -41,7 +41,7 @@ void ADManager::SplashAdListener::OnSplashRenderSuccess(std::shared_ptr<engine::
     manager->splashAd = ad;
     ad->SetSplashInteractionListener(std::make_shared<SplashAdInteractionListener>(manager, ad));
     // Once the main screen is up the splash stays unshown until the next load disposes it.
-    if (!LoadingPanel::GameStart)
+    if (!Common::GameStart)
         ad->ShowSplashAd();
 }
 

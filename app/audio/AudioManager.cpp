@@ -2,10 +2,11 @@
 
 #include "app/core/Common.h"
 #include "app/core/MessageManager.h"
+#include "app/core/TipNotice.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AssetBundleManager.h"
-#include "app/ui/UIPanelManager.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void AudioManager::PlayAudio(const std::string& audio)
         return;
     auto it = clipDic.find(audio);
     if (it == clipDic.end() || !it->second) {
-        auto clip = engine::AudioClip::Load("Audio/" + audio);
+        auto clip = engine::Resources::LoadAudioClip("Audio/" + audio);
         it = clipDic.insert_or_assign(audio, clip).first;
     }
     if (!it->second) {
@@ -111,8 +112,7 @@ void AudioManager::OnLoadAudioLoaded(int _id, const std::any& obj, const IntCall
 
 void AudioManager::ShowTip(const std::string& text)
 {
-    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    TipNotice::Show(text);
 }
 
 void AudioManager::Play(float pitch)

@@ -1,9 +1,8 @@
 #include "app/config/ConfigManager.h"
 
 #include "app/core/AppConstant.h"
-#include "app/core/MessageManager.h"
+#include "app/core/TipNotice.h"
 #include "app/resources/AssetBundleManager.h"
-#include "app/ui/UIPanelManager.h"
 
 std::string ConfigManager::TableUrl(std::string_view excelName)
 {
@@ -17,6 +16,5 @@ void ConfigManager::Request(const std::string& url, const ObjectCallBack& comple
 
 void ConfigManager::ShowTip(const std::string& text)
 {
-    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    TipNotice::Show(text);
 }

@@ -1,10 +1,6 @@
 #include "app/core/Common.h"
 
-#include "app/config/ConfigData.h"
-#include "app/config/ConfigManager.h"
-#include "app/core/MonoUpdateManager.h"
-#include "app/resources/AssetBundleManager.h"
-#include "app/ui/UIPanelManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
@@ -72,9 +68,8 @@ void Common::InitParam()
 
 void Common::OnStarten()
 {
-    MonoSingleton<MonoUpdateManager>::Instance()->Startup();
-    ConfigManager::Instance().StartUp();
-    AssetBundleManager::Instance().StartUp();
-    ConfigData::Instance().StartUp();
-    UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
+    if (startSteps)
+        startSteps();
+    else
+        engine::Log::Error("no start-up steps are set up; the app has nothing to start");
 }

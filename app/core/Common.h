@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 
+#include <functional>
 #include <string>
 
 class Common {
@@ -61,9 +62,15 @@ public:
     static std::string ApplicationPersistentPath();
     static std::string GetApplicationPersistentPath();
 
-    // Start-up steps run by Game's hooks.
+    // Start-up steps run by Game's hooks. OnStarten runs the steps the start-up
+    // wiring handed over: the services start, the first panel opens.
     static void OnAwaken();
     static void OnStarten();
+    static void SetStartSteps(std::function<void()> steps) { startSteps = std::move(steps); }
+
+    // The main screen has been opened by the loading screen (the ad manager
+    // keeps the splash away from then on).
+    static inline bool GameStart = false;
     static void OnDestroyen() {}
     static void OnApplicationPausen(bool) {}
 
@@ -85,4 +92,5 @@ private:
     static inline engine::Handle<engine::AudioPlayer> firstAudioSource;
     static inline engine::Handle<engine::AudioPlayer> secondAudioSource;
     static inline engine::Handle<engine::AudioPlayer> thirdAudioSource;
+    static inline std::function<void()> startSteps;
 };

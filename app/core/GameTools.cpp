@@ -8,8 +8,6 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/UIRect.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <fstream>
 
@@ -167,15 +165,7 @@ std::shared_ptr<engine::Texture> GameTools::TextureFromSprite(const engine::Spri
         return nullptr;
     if (static_cast<int>(sprite.rect.width) == sprite.texture->Width())
         return sprite.texture;
-    int w = static_cast<int>(sprite.rect.width), h = static_cast<int>(sprite.rect.height);
-    auto copy = engine::Texture::Create(w, h, sprite.name);
-    SDL_Rect from{static_cast<int>(sprite.rect.xMin), static_cast<int>(sprite.rect.yMin), w, h};
-    SDL_Surface* source = sprite.texture->Surface();
-    SDL_BlendMode mode;
-    SDL_GetSurfaceBlendMode(source, &mode);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source, &from, copy->Surface(), nullptr);
-    SDL_SetSurfaceBlendMode(source, mode);
-    copy->MarkChanged();
-    return copy;
+    return sprite.texture->CopyRegion(static_cast<int>(sprite.rect.xMin), static_cast<int>(sprite.rect.yMin),
+                                      static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height),
+                                      sprite.name);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class AssetBundle;
 class AudioClip;
 class UIRect;
 }
@@ -48,7 +49,7 @@ public:
     static engine::SceneObject* ResourceLoadRect(const std::string& path, engine::SceneObject* parent);
 
     // A new copy of the template asset `assetName` of the asset bundle
-    // `bundleName` (opened through AssetBundleManager::LoadAssetBundle), or the
+    // `bundleName` (opened through the bundle opener), or the
     // component T of such a copy; nullptr with a logged error when missing.
     template <class T>
     static T* AssetLoad(const std::string& bundleName, const std::string& assetName)
@@ -66,6 +67,13 @@ public:
     // Bundle UI copy filling `parentObj`: scale 1, position 0, size offset 0, anchors (0, 0) to (1, 1).
     static engine::SceneObject* AssetLoadPanel(const std::string& bundleName, const std::string& assetName,
                                                engine::SceneObject* parentObj);
+
+    // Opens a bundle by name and hands it to the callback (AssetBundleManager::
+    // LoadAssetBundle, handed over by the start-up wiring: the asset loader sits
+    // above this toolkit).
+    using BundleCallBack = std::function<void(const std::shared_ptr<engine::AssetBundle>&)>;
+    using BundleOpener = std::function<void(const std::string& bundleName, const BundleCallBack& callBack)>;
+    static void SetBundleOpener(BundleOpener opener) { bundleOpener = std::move(opener); }
 
     // `name` without the seven characters that begin at its last "(".
     static std::string RemoveName(const std::string& name);
@@ -105,4 +113,6 @@ private:
     static engine::SceneObject* InstantiateTemplate(const std::string& path);
     static engine::SceneObject* InstantiateBundleAsset(const std::string& bundleName, const std::string& assetName);
     static engine::SceneObject* Place(engine::SceneObject* copy, engine::SceneObject* parent);
+
+    static inline BundleOpener bundleOpener;
 };

@@ -1,7 +1,7 @@
 #include "app/core/GameTools.h"
 
-#include "app/resources/AssetBundleManager.h"
 #include "engine/core/Log.h"
+#include "engine/resources/AssetBundle.h"
 #include "engine/ui/UIRect.h"
 
 #include <cassert>
@@ -9,7 +9,11 @@
 engine::SceneObject* GameTools::InstantiateBundleAsset(const std::string& bundleName, const std::string& assetName)
 {
     engine::SceneObject* copy = nullptr;
-    AssetBundleManager::Instance().LoadAssetBundle(bundleName, [&](const std::shared_ptr<engine::AssetBundle>& bundle) {
+    if (!bundleOpener) {
+        engine::Log::Error("no bundle opener is set up, so the bundle " + bundleName + " cannot open");
+        return nullptr;
+    }
+    bundleOpener(bundleName, [&](const std::shared_ptr<engine::AssetBundle>& bundle) {
         std::string error;
         if (auto source = bundle->LoadTemplate(assetName, error))
             copy = engine::Resources::Instantiate(*source);

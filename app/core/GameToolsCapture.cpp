@@ -7,8 +7,6 @@
 #include "engine/render/ImageFile.h"
 #include "engine/time/Clock.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 namespace {
@@ -38,10 +36,8 @@ engine::Task GameTools::CaptureScreen(engine::RectArea rect)
         co_return;
     }
     // Screen rectangles count from the bottom-left; pixels from the top-left.
-    SDL_Rect from{static_cast<int>(rect.xMin), screen->Height() - static_cast<int>(rect.yMin) - h, w, h};
-    auto picture = engine::Texture::Create(w, h, "capture");
-    SDL_SetSurfaceBlendMode(screen->Surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(screen->Surface(), &from, picture->Surface(), nullptr);
+    auto picture = screen->CopyRegion(static_cast<int>(rect.xMin), screen->Height() - static_cast<int>(rect.yMin) - h, w, h,
+                                      "capture");
     std::string path = CaptureFileName();
     if (!engine::ImageFile::SavePng(*picture, path))
         engine::Log::Error("cannot write " + path);

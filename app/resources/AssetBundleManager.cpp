@@ -1,11 +1,9 @@
 #include "app/resources/AssetBundleManager.h"
 
-#include "app/config/ConfigData.h"
 #include "app/core/AppConstant.h"
 #include "app/core/Common.h"
-#include "app/core/MessageManager.h"
+#include "app/core/TipNotice.h"
 #include "app/core/MonoUpdateManager.h"
-#include "app/ui/UIPanelManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -213,7 +211,7 @@ void AssetBundleManager::DownLoadSong(int songId, const ObjectCallBack& callBack
         return;
     const std::string id = std::to_string(songId);
     const std::string songPath = Format(Common::ApplicationPersistentPath(), id);
-    if (ConfigData::Instance().IsInlocal(songId)) {
+    if (songIsLocal && songIsLocal(songId)) {
         DownLoadAsset(Format(Common::StreamingAssets(), id), ObjectType::AudioClip, callBack, progress, fail);
         return;
     }
@@ -262,8 +260,7 @@ void AssetBundleManager::WriteSong(int songId, const std::string& songPath, cons
 
 void AssetBundleManager::ShowTip(const std::string& text)
 {
-    UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    TipNotice::Show(text);
 }
 
 void AssetBundleManager::OnUpdaten()

@@ -64,6 +64,10 @@ public:
     // error text as a tip.
     void DownLoadSong(int songId, const ObjectCallBack& callBack, const FloatCallBack& progress = {},
                       const StringCallBack& fail = {});
+    // Whether a scripture's recording ships with the installation (its `local`
+    // is 1); the start-up wiring hands over the scripture table's answer.
+    using SongIsLocal = std::function<bool(int songId)>;
+    static void SetSongIsLocal(SongIsLocal isLocal) { songIsLocal = std::move(isLocal); }
 
     // Lowers the use count of `assetName`; answers the new count (it may go below 0).
     int DecreaseAsset(const std::string& assetName);
@@ -98,6 +102,7 @@ private:
     std::map<std::string, std::vector<std::string>> dependencieDic;
     std::unordered_map<std::string, int> assetUseDic;
     std::shared_ptr<const engine::AssetBundleManifest> assetBundleManifest;
+    static inline SongIsLocal songIsLocal;   // wiring of the process, kept across service resets
     std::vector<std::string> opening; // bundles being opened, outermost first
     bool disposed = false;
 };

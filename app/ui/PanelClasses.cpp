@@ -1,47 +1,18 @@
 #include "app/ui/PanelClasses.h"
 
-#include "app/screens/lists/MusicLogic.h"
-#include "app/screens/lists/SceneLogic.h"
-#include "app/screens/lists/TextLogic.h"
-#include "app/screens/loading/LoadingLogic.h"
-#include "app/screens/loading/LoadingPanel.h"
-#include "app/screens/main/MainLogic.h"
-#include "app/screens/main/MainPanel.h"
-#include "app/screens/pray/PrayLogic.h"
-#include "app/screens/scripture/ConfucianLogic.h"
-#include "app/screens/settings/FeedLogic.h"
-#include "app/screens/settings/SettingLogic.h"
-#include "app/screens/tip/TipLogic.h"
-#include "app/screens/tip/TipPanel.h"
-
 #include <map>
 
 namespace {
 
 std::map<std::string, PanelClasses::LogicMaker>& LogicTable()
 {
-    static std::map<std::string, PanelClasses::LogicMaker> table{
-        {"LoadingLogic", PanelClasses::Logic<LoadingLogic>},
-        {"MainLogic", PanelClasses::Logic<MainLogic>},
-        {"SettingLogic", PanelClasses::Logic<SettingLogic>},
-        {"TipLogic", PanelClasses::Logic<TipLogic>},
-        {"MusicLogic", PanelClasses::Logic<MusicLogic>},
-        {"PrayLogic", PanelClasses::Logic<PrayLogic>},
-        {"FeedLogic", PanelClasses::Logic<FeedLogic>},
-        {"TextLogic", PanelClasses::Logic<TextLogic>},
-        {"ConfucianLogic", PanelClasses::Logic<ConfucianLogic>},
-        {"SceneLogic", PanelClasses::Logic<SceneLogic>},
-    };
+    static std::map<std::string, PanelClasses::LogicMaker> table;
     return table;
 }
 
 std::map<std::string, PanelClasses::ViewMaker>& ViewTable()
 {
-    static std::map<std::string, PanelClasses::ViewMaker> table{
-        {"LoadingPanel", PanelClasses::View<LoadingPanel>},
-        {"MainPanel", PanelClasses::View<MainPanel>},
-        {"TipPanel", PanelClasses::View<TipPanel>},
-    };
+    static std::map<std::string, PanelClasses::ViewMaker> table;
     return table;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The app's logic and view classes by name: the panel registry names a logic
 // class, and a logic builds the view class named like its PanelType member.
-// A screen's view joins the table in PanelClasses.cpp:
-//   {"MainPanel", PanelClasses::View<MainPanel>},
+// The start-up wiring fills the table (app/startup/PanelClassTable.cpp):
+//   PanelClasses::SetView("MainPanel", PanelClasses::View<MainPanel>);
 #include "app/ui/BaseLogic.h"
 #include "app/ui/BasePanel.h"
 

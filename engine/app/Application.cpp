@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
@@ -32,8 +33,6 @@ struct LoopState {
     int exitCode = 0;
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
-    std::vector<std::function<void()>> afterUpdate;
-    std::vector<std::function<void()>> endOfFrame;
     std::function<void()> driver;
     DrawList lastDrawn;
     bool redraw = true;
@@ -82,6 +81,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
     state.quit = false;
     state.exitCode = 0;
     Platform::SetHeadless(options.headless);
+    Scene::SetDelayClock(&Time::GameTime);
     state.renderer = std::make_unique<Renderer>();
     if (options.headless) {
         Screen::Set(options.windowWidth, options.windowHeight, 96);
@@ -113,6 +113,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
         WindowEvents::UpdateScreenSize(state.window, state.renderer->Native());
     }
     state.open = true;
+    Platform::SetWindowOpen(!options.headless);
     state.redraw = true;
     state.lastFrame = SteadyClock::now();
     return true;
@@ -131,6 +132,7 @@ void Application::Close()
         SDL_Quit();
     }
     state.open = false;
+    Platform::SetWindowOpen(false);
 }
 
 bool Application::IsOpen() { return State().open; }
@@ -162,12 +164,10 @@ void Application::RunFrame()
     Scene::UpdateComponents();
     Tweens::Update();
     Tasks::Update();
-    for (auto& stepFn : std::vector(state.afterUpdate))
-        stepFn();
+    FrameSteps::Run(FrameStage::AfterUpdate);
     Draw();
     Tasks::EndOfFrame();
-    for (auto& stepFn : std::vector(state.endOfFrame))
-        stepFn();
+    FrameSteps::Run(FrameStage::EndOfFrame);
     Scene::FlushDestroyed();
     state.lastWorkMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
 }
@@ -199,12 +199,6 @@ void Application::Quit(int exitCode)
 }
 
 bool Application::QuitRequested() { return State().quit; }
-
-void Application::AddFrameStep(FrameStage stage, std::function<void()> step)
-{
-    auto& state = State();
-    (stage == FrameStage::AfterUpdate ? state.afterUpdate : state.endOfFrame).push_back(std::move(step));
-}
 
 void Application::SetFrameDriver(std::function<void()> driver) { State().driver = std::move(driver); }
 void Application::RequestRedraw() { State().redraw = true; }

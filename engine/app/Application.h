@@ -25,11 +25,6 @@ struct ApplicationOptions {
     Color clearColor{0.08f, 0.06f, 0.05f, 1};
 };
 
-enum class FrameStage {
-    AfterUpdate,   // after the components' Update and LateUpdate (tweens, tasks)
-    EndOfFrame,    // after drawing (end-of-frame waiters)
-};
-
 class Application {
 public:
     // Opens the window (or the headless frame). False with a message when it cannot.
@@ -44,7 +39,6 @@ public:
     static void Quit(int exitCode);
     static bool QuitRequested();
 
-    static void AddFrameStep(FrameStage stage, std::function<void()> step);
     // Runs before every frame's events (the script runner).
     static void SetFrameDriver(std::function<void()> driver);
 

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 
 namespace engine {
 
@@ -64,21 +62,6 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file)
     }
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(bytes.data(), bytes.size(), std::filesystem::path(file).stem().string());
-}
-
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath)
-{
-    static std::map<std::string, std::weak_ptr<AudioClip>> cache;
-    if (auto it = cache.find(resourcePath); it != cache.end())
-        if (auto alive = it->second.lock())
-            return alive;
-    std::string file = Resources::ResolveFile(resourcePath, {".wav", ".ogg", ".mp3"});
-    if (file.empty())
-        return nullptr;
-    auto clip = LoadFile(file);
-    if (clip)
-        cache[resourcePath] = clip;
-    return clip;
 }
 
 float AudioClip::Peak() const

@@ -26,9 +26,6 @@ public:
     // WAV, OGG or MP3 bytes; nullptr with a logged message when they do not decode.
     static std::shared_ptr<AudioClip> Decode(const void* bytes, std::size_t size, std::string name);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& file);
-    // A built-in resource by path without extension ("Audio/muyu_wood"); the same
-    // clip object while anyone still holds it. nullptr when there is none.
-    static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
 
     const std::string& Name() const { return name_; }
     // Length in frames.

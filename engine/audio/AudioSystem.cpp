@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
@@ -75,7 +75,7 @@ void RegisterFrameStep()
     if (registered)
         return;
     registered = true;
-    Application::AddFrameStep(FrameStage::AfterUpdate, &AudioSystem::Update);
+    FrameSteps::Add(FrameStage::AfterUpdate, &AudioSystem::Update);
     std::atexit(&AudioSystem::Close);
 }
 
@@ -154,8 +154,7 @@ bool AudioSystem::EnsureOpen()
 {
     if (State().open)
         return true;
-    bool windowed = Application::IsOpen() && !Platform::Headless();
-    return Open(windowed ? AudioOutput::Device : AudioOutput::Null);
+    return Open(Platform::WindowOpen() ? AudioOutput::Device : AudioOutput::Null);
 }
 
 void AudioSystem::Update()

@@ -32,6 +32,9 @@ public:
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
+    // Called once when the component joins its object, before Awake; a component
+    // the object keeps a direct pointer to (its UI rectangle) registers itself here.
+    virtual void OnAttach() {}
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}

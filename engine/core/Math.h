@@ -70,4 +70,10 @@ struct Affine2D {
     }
 };
 
+// An axis-aligned rectangle: its lower-left corner and its size.
+struct RectArea {
+    float xMin = 0, yMin = 0, width = 0, height = 0;
+    bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMin + width && p.y >= yMin && p.y <= yMin + height; }
+};
+
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
 
 #include <algorithm>
 
@@ -17,6 +16,7 @@ struct SceneState {
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<std::unique_ptr<SceneObject>> graveyard;
     std::vector<PendingDestroy> delayed;
+    Scene::DelayClock delayClock = nullptr;
 };
 
 SceneState& State()
@@ -91,8 +91,15 @@ void Scene::Destroy(SceneObject* object, Delay delay)
         Destroy(object);
         return;
     }
-    State().delayed.push_back({Handle<SceneObject>(object), Time::GameTime() + delay.seconds});
+    if (!State().delayClock) {
+        Log::Error("a delayed destroy needs the game clock (Scene::SetDelayClock); destroying at once");
+        Destroy(object);
+        return;
+    }
+    State().delayed.push_back({Handle<SceneObject>(object), State().delayClock() + delay.seconds});
 }
+
+void Scene::SetDelayClock(DelayClock clock) { State().delayClock = clock; }
 
 void Scene::Destroy(Component* component)
 {
@@ -127,8 +134,8 @@ void Scene::Clear()
 void Scene::UpdateComponents()
 {
     auto& delayed = State().delayed;
-    if (!delayed.empty()) {
-        float now = Time::GameTime();
+    if (!delayed.empty() && State().delayClock) {
+        float now = State().delayClock();
         std::vector<Handle<SceneObject>> due;
         std::erase_if(delayed, [&](PendingDestroy& entry) {
             if (!entry.object)

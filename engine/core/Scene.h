@@ -29,6 +29,10 @@ public:
 
     static void Destroy(SceneObject* object);
     static void Destroy(SceneObject* object, Delay delay);
+    // The game clock that delayed destroys are measured on (seconds); the frame
+    // loop hands it over when it opens, a test harness when it starts.
+    using DelayClock = float (*)();
+    static void SetDelayClock(DelayClock clock);
     static void Destroy(Component* component);
     static void FlushDestroyed();
 

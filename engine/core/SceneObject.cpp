@@ -1,8 +1,8 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Placement.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/UIRect.h"
 
 #include <algorithm>
 
@@ -158,17 +158,17 @@ std::string SceneObject::Path() const
 
 Vector3 SceneObject::LocalPosition() const
 {
-    if (!rect_)
+    if (!placement_)
         return localPosition_;
-    Vector2 p = rect_->AnchorReference() + rect_->AnchoredPosition();
+    Vector2 p = placement_->PlacedPosition();
     return {p.x, p.y, localPosition_.z};
 }
 
 void SceneObject::SetLocalPosition(Vector3 position)
 {
     localPosition_ = position;
-    if (rect_)
-        rect_->SetAnchoredPosition(position.XY() - rect_->AnchorReference());
+    if (placement_)
+        placement_->SetPlacedPosition(position.XY());
 }
 
 Affine2D SceneObject::LocalMatrix() const
@@ -201,10 +201,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 {
     component->owner_ = this;
     Component* raw = component.get();
-    if (auto* rect = dynamic_cast<UIRect*>(raw)) {
-        assert(!rect_ && "an object has at most one UIRect");
-        rect_ = rect;
-    }
+    raw->OnAttach();
     components_.push_back(std::move(component));
     if (buildDepth > 0)
         pendingAwake.emplace_back(raw);

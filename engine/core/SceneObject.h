@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Placement;
 class UIRect;
 
 enum class KeepWorld { Yes, No };
@@ -143,7 +144,8 @@ private:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
-    UIRect* rect_ = nullptr;
+    UIRect* rect_ = nullptr;          // set by the rectangle itself when it joins
+    Placement* placement_ = nullptr;  // the same rectangle, seen as what places the object
     std::optional<Affine2D> screenPlacement_;
 };
 

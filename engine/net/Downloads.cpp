@@ -1,6 +1,6 @@
 #include "engine/net/Downloads.h"
 
-#include "engine/app/Application.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/net/DownloadRequest.h"
 
 #include <curl/curl.h>
@@ -80,7 +80,7 @@ bool Downloads::Start(DownloadRequest& request, std::string& error)
     state.running[static_cast<CURL*>(request.easy_)] = &request;
     if (!state.frameStepAdded) {
         state.frameStepAdded = true;
-        Application::AddFrameStep(FrameStage::AfterUpdate, &Downloads::Advance);
+        FrameSteps::Add(FrameStage::AfterUpdate, &Downloads::Advance);
     }
     return true;
 }

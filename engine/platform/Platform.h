@@ -28,6 +28,9 @@ public:
     static bool MultiTouch() { return multiTouch_; }
     static void SetHeadless(bool on) { headless_ = on; }
     static bool Headless() { return headless_; }
+    // A real window is open (the frame loop says so); sound then goes to a device.
+    static void SetWindowOpen(bool on) { windowOpen_ = on; }
+    static bool WindowOpen() { return windowOpen_; }
 
 private:
     static inline int targetFrameRate_ = 60;
@@ -35,6 +38,7 @@ private:
     static inline bool keepAwake_ = false;
     static inline bool multiTouch_ = true;
     static inline bool headless_ = false;
+    static inline bool windowOpen_ = false;
 };
 
 } // namespace engine

@@ -42,4 +42,17 @@ int Texture::Width() const { return surface_ ? surface_->w : 0; }
 
 int Texture::Height() const { return surface_ ? surface_->h : 0; }
 
+std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int width, int height, std::string name) const
+{
+    auto copy = Create(width, height, std::move(name));
+    SDL_Rect from{x, y, width, height};
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, &from, copy->Surface(), nullptr);
+    SDL_SetSurfaceBlendMode(surface_, mode);
+    copy->MarkChanged();
+    return copy;
+}
+
 } // namespace engine

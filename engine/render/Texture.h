@@ -3,7 +3,6 @@
 // renderer uploads a texture to the GPU lazily and keeps the upload until the
 // pixels change, so headless runs without a renderer still know every size.
 #include "engine/core/Math.h"
-#include "engine/ui/UIRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +21,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // A new texture holding the pixels of `x, y, width, height` (from the
+    // top-left) copied as they are, alpha included.
+    std::shared_ptr<Texture> CopyRegion(int x, int y, int width, int height, std::string name = {}) const;
 
     int Width() const;
     int Height() const;

@@ -123,7 +123,7 @@ bool MakeAudioPlayer(SceneObject& object, const Json& data, const std::string& p
 {
     auto* player = object.AddComponent<AudioPlayer>();
     if (auto path = String(data, "clip", pointer, context)) {
-        auto clip = AudioClip::Load(*path);
+        auto clip = Resources::LoadAudioClip(*path);
         if (!clip)
             context.Fail(pointer + "/clip", "no audio clip at \"" + *path + "\"");
         player->SetClip(clip);

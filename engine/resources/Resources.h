@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class AudioClip;
 class SceneObject;
 
 // A parsed template, shared by every copy made of it.
@@ -37,6 +38,9 @@ public:
     // smaller of the width and height ratios, as the canvases fit it.
     static float UiScale();
     static std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    // A sound by path without extension ("Audio/muyu_wood"); the same clip object
+    // while anyone still holds it. nullptr when there is none.
+    static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
     // Every sprite of the folder `path`, by file name order.
     static std::vector<std::shared_ptr<Sprite>> LoadAllSprites(const std::string& path);
     // The file behind a resource path, with its extension; empty when missing.

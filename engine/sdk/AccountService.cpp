@@ -1,7 +1,5 @@
 #include "engine/sdk/AccountService.h"
 
-#include "engine/sdk/LocalAccountService.h"
-
 namespace engine {
 namespace {
 
@@ -17,7 +15,7 @@ AccountService& AccountService::Instance()
 {
     auto& service = Installed();
     if (!service)
-        service = std::make_unique<LocalAccountService>();
+        service = MakePlatformService();
     return *service;
 }
 

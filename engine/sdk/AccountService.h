@@ -53,6 +53,9 @@ class AccountService : public Tracked {
 public:
     // The service of this platform (created on first use).
     static AccountService& Instance();
+    // The platform's own service, made by the stand-in folder the build links
+    // (engine/sdk/house on a desktop); a phone build links its own.
+    static std::unique_ptr<AccountService> MakePlatformService();
     // Puts another implementation in place (a phone build, a test); nullptr: the local one again.
     static void Install(std::unique_ptr<AccountService> service);
 

@@ -1,7 +1,5 @@
 #include "engine/sdk/AdNetwork.h"
 
-#include "engine/sdk/HouseAdNetwork.h"
-
 namespace engine {
 namespace {
 
@@ -17,7 +15,7 @@ AdNetwork& AdNetwork::Instance()
 {
     auto& network = Installed();
     if (!network)
-        network = std::make_unique<HouseAdNetwork>();
+        network = MakePlatformNetwork();
     return *network;
 }
 

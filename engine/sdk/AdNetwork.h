@@ -24,6 +24,9 @@ class AdNetwork : public Tracked {
 public:
     // The network of this platform (created on first use).
     static AdNetwork& Instance();
+    // The platform's own network, made by the stand-in folder the build links
+    // (engine/sdk/house on a desktop); a phone build links its own.
+    static std::unique_ptr<AdNetwork> MakePlatformNetwork();
     // Puts another implementation in place (a phone build, a test); nullptr: the house one again.
     static void Install(std::unique_ptr<AdNetwork> network);
 

@@ -2,7 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 
+#include <cassert>
+
 namespace engine {
+
+void UIRect::OnAttach()
+{
+    assert(!Owner()->rect_ && "an object has at most one UIRect");
+    Owner()->rect_ = this;
+    Owner()->placement_ = this;
+}
+
 namespace {
 
 struct ParentFrame {

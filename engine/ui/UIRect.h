@@ -3,20 +3,21 @@
 // (fractions of the parent), pivot (fraction of itself), anchored position (the
 // pivot's offset from the anchor reference point) and size offset (added to the
 // span between the anchors). A canvas sets the size of its root rectangle.
-#include "engine/core/Component.h"
+#include "engine/core/Placement.h"
 #include "engine/core/Math.h"
 
 #include <optional>
 
 namespace engine {
 
-struct RectArea {
-    float xMin = 0, yMin = 0, width = 0, height = 0;
-    bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMin + width && p.y >= yMin && p.y <= yMin + height; }
-};
-
-class UIRect : public Component {
+class UIRect : public Placement {
 public:
+    // Makes itself the object's rectangle (an object has at most one).
+    void OnAttach() override;
+    // The pivot's place in the parent's local space, through the anchors.
+    Vector2 PlacedPosition() const override { return AnchorReference() + AnchoredPosition(); }
+    void SetPlacedPosition(Vector2 position) override { SetAnchoredPosition(position - AnchorReference()); }
+
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
     Vector2 Pivot() const { return pivot_; }

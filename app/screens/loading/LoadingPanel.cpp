@@ -1,6 +1,6 @@
 #include "app/screens/loading/LoadingPanel.h"
 
-#include "app/core/MessageManager.h"
+#include "app/core/TipNotice.h"
 #include "app/data/UserDataManager.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/core/Log.h"
@@ -185,8 +185,7 @@ void LoadingPanel::ComplianceCallBack(int code, const std::string&)
         SetLoginState(true);
         break;
     case engine::ComplianceCode::NetworkError:
-        UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
-        MessageManager::BroadMessage<std::string>("OnHandleTipMessage", "网络连接异常!");
+        TipNotice::Show("网络连接异常!");
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 // service's requests, and both start again after a failure. A failure that
 // comes back without the user having been asked would repeat every frame, so
 // a new attempt never starts sooner than RetrySeconds after the last one began.
+#include "app/core/Common.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -28,7 +29,7 @@ public:
     static constexpr float RetrySeconds = 1.0f;    // unscaled; least time between two attempts
 
     // False until the loading screen hands over to the main screen, then true for the run.
-    static inline bool GameStart = false;
+    static inline bool& GameStart = Common::GameStart;   // kept in Common, where the ad manager reads it
 
     LoadingPanel() = default;
 

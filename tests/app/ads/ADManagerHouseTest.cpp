@@ -2,9 +2,9 @@
 // overlays and count-downs on unscaled time.
 #include "ADManagerFixture.h"
 
-#include "engine/sdk/HouseAdNetwork.h"
-#include "engine/sdk/HouseAdOverlay.h"
-#include "engine/sdk/HouseBannerStrip.h"
+#include "engine/sdk/house/HouseAdNetwork.h"
+#include "engine/sdk/house/HouseAdOverlay.h"
+#include "engine/sdk/house/HouseBannerStrip.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace {

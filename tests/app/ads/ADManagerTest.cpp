@@ -1,6 +1,6 @@
 #include "ADManagerFixture.h"
 
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/Game.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -414,7 +414,7 @@ TEST_F(ADManagerTest, EventsAfterTheManagerIsGoneAreDropped)
 TEST_F(ADManagerTest, TheStartSceneCarriesTheOneManager)
 {
     engine::Scene::Clear();
-    RegisterAppComponents();
+    WireApp();
     Game::InitState = false;
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     ASSERT_NE(scene, nullptr);

@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
 
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/Game.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,7 +19,7 @@ protected:
         SceneFixture::SetUp();
         engine::AudioSystem::Open(engine::AudioOutput::Null);
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
-        RegisterAppComponents();
+        WireApp();
         Game::InitState = false;
     }
 };

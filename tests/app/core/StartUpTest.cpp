@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
 
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/Game.h"
 #include "app/core/MonoUpdateManager.h"
@@ -20,7 +20,7 @@ protected:
         SceneFixture::SetUp();
         engine::Screen::Set(1080, 2400, 420);
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
-        RegisterAppComponents();
+        WireApp();
         Game::InitState = false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/LogCapture.h"
 #include "app/ui/BaseLogic.h"
+#include "app/startup/PanelClassTable.h"
 #include "app/ui/PanelClasses.h"
 #include "app/ui/EventCallBack.h"
 #include "engine/platform/Paths.h"
@@ -74,6 +75,7 @@ TEST(PanelConfigScriptObject, ShippedRegistryPairsEveryPanelWithItsLogic)
     engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
     engine::Resources::ClearCache();
     PanelConfigScriptObject::ResetForTests();
+    RegisterPanelClasses();
     LogCapture log;
     PanelConfigScriptObject* registry = PanelConfigScriptObject::Instance();
     ASSERT_TRUE(registry);

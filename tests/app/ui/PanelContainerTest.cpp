@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
 
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/LogCapture.h"
 #include "app/ui/PanelContainer.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        RegisterAppComponents();
+        WireApp();
     }
 
     PanelContainer* Build(Json configArr)

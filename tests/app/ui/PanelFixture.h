@@ -4,7 +4,7 @@
 // frames that step the scene and the tweens. The built-in resources are the
 // app's own unless a test names another folder.
 #include "SceneFixture.h"
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/LogCapture.h"
 #include "app/core/MessageManager.h"
@@ -27,7 +27,7 @@ protected:
         savedResources = engine::Paths::ResourcesPath();
         UseResources(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         ResetServices();
-        RegisterAppComponents();
+        WireApp();
         engine::SceneObject* uiRoot = engine::Scene::Create("Game")->CreateChild("UIRoot");
         Common::SetFirstLayerObj(MakeLayer(uiRoot, "FirstLayer", 0));
         Common::SetSecondLayerObj(MakeLayer(uiRoot, "SecondLayer", 1));

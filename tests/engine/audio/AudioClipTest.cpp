@@ -2,6 +2,7 @@
 
 #include "app/core/LogCapture.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/Resources.h"
 
 #include <BuildInfo.h>
 
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(AudioClipTest, WavResourceDecodesToStereoAtTheMixerRate)
 {
-    auto clip = AudioClip::Load("Audio/muyu_wood");
+    auto clip = engine::Resources::LoadAudioClip("Audio/muyu_wood");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "muyu_wood");
     EXPECT_EQ(clip->Samples(), 28800); // 0.6 s at 48 kHz
@@ -64,11 +65,11 @@ TEST_F(AudioClipTest, WavResourceDecodesToStereoAtTheMixerRate)
 
 TEST_F(AudioClipTest, ALoadedResourceIsSharedWhileHeld)
 {
-    auto first = AudioClip::Load("Audio/hand_drum");
-    auto second = AudioClip::Load("Audio/hand_drum");
+    auto first = engine::Resources::LoadAudioClip("Audio/hand_drum");
+    auto second = engine::Resources::LoadAudioClip("Audio/hand_drum");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(AudioClip::Load("Audio/no_such_sound"), nullptr);
+    EXPECT_EQ(engine::Resources::LoadAudioClip("Audio/no_such_sound"), nullptr);
 }
 
 TEST_F(AudioClipTest, OggDecodesFromMemory)

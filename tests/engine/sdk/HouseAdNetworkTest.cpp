@@ -1,9 +1,9 @@
 #include "SdkFixture.h"
 
 #include "engine/platform/Screen.h"
-#include "engine/sdk/HouseAdNetwork.h"
-#include "engine/sdk/HouseAdOverlay.h"
-#include "engine/sdk/HouseBannerStrip.h"
+#include "engine/sdk/house/HouseAdNetwork.h"
+#include "engine/sdk/house/HouseAdOverlay.h"
+#include "engine/sdk/house/HouseBannerStrip.h"
 #include "engine/ui/Text.h"
 
 #include <memory>

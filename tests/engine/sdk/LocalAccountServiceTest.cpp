@@ -1,8 +1,8 @@
 #include "SdkFixture.h"
 #include "engine/storage/CapturedLog.h"
 
-#include "engine/sdk/LocalAccountService.h"
-#include "engine/sdk/SignInSheet.h"
+#include "engine/sdk/house/LocalAccountService.h"
+#include "engine/sdk/house/SignInSheet.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 

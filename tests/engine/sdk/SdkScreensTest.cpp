@@ -4,9 +4,9 @@
 #include "engine/app/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
-#include "engine/sdk/HouseAdNetwork.h"
-#include "engine/sdk/LocalAccountService.h"
-#include "engine/sdk/SdkArt.h"
+#include "engine/sdk/house/HouseAdNetwork.h"
+#include "engine/sdk/house/LocalAccountService.h"
+#include "engine/sdk/house/SdkArt.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "LoadingFixture.h"
 
 #include "app/screens/tip/TipPanel.h"
-#include "engine/sdk/SignInSheet.h"
+#include "engine/sdk/house/SignInSheet.h"
 
 #include <chrono>
 

@@ -2,8 +2,8 @@
 // The desktop account service with every call the app makes written down, and
 // two faults the real one cannot be asked for: a sign-in that fails at once
 // without showing anything, and a compliance outcome delivered on demand.
-#include "engine/sdk/LocalAccountService.h"
-#include "engine/sdk/SdkDispatch.h"
+#include "engine/sdk/house/LocalAccountService.h"
+#include "engine/sdk/house/SdkDispatch.h"
 
 #include <string>
 #include <vector>

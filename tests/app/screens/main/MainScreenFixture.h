@@ -13,7 +13,7 @@
 #include "app/audio/VibrateTools.h"
 #include "app/config/ConfigData.h"
 #include "app/config/ConfigManager.h"
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/Game.h"
 #include "app/core/LogCapture.h"
@@ -83,6 +83,7 @@ protected:
         auto device = engine::RecordingAndroidBridge::AndroidDevice();
         phone = device.get();
         engine::AndroidBridge::Install(std::move(device));
+        WireApp();
         savedLoading = PanelClasses::SetLogic("LoadingLogic", {});
 
         Boot();
@@ -131,7 +132,6 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Application::Open(options, error)) << error;
         engine::Application::SetFrameDriver([this] { DeliverInput(); });
-        RegisterAppComponents();
         auto scene = engine::Resources::LoadTemplate("Scenes/Game");
         ASSERT_TRUE(scene);
         ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;

@@ -2,7 +2,7 @@
 // WOODENFISH_SHOT=/path/to/file.png the frame is also written as a picture:
 //   WOODENFISH_SHOT=/tmp/tip.png build/tests/woodenfish_tests --gtest_filter='TipPanelShot*'
 #include "ShippedDataPaths.h"
-#include "app/core/AppComponents.h"
+#include "app/startup/AppWiring.h"
 #include "app/core/Game.h"
 #include "app/core/MessageManager.h"
 #include "app/screens/tip/TipPanel.h"
@@ -71,7 +71,7 @@ TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
     options.windowHeight = 1560;
     std::string error;
     ASSERT_TRUE(engine::Application::Open(options, error)) << error;
-    RegisterAppComponents();
+    WireApp();
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     ASSERT_TRUE(scene);
     ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;

@@ -1,4 +1,4 @@
-#include "engine/sdk/HouseAdSettings.h"
+#include "engine/sdk/house/HouseAdSettings.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"

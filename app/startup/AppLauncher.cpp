@@ -1,7 +1,7 @@
-#include "app/core/AppLauncher.h"
+#include "app/startup/AppLauncher.h"
 
-#include "app/core/AppComponents.h"
-#include "app/core/CommandLine.h"
+#include "app/startup/AppWiring.h"
+#include "app/startup/CommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
@@ -116,7 +116,7 @@ int AppLauncher::Run(int argc, char** argv)
     if (!engine::Application::Open(appOptions, error))
         return Fail(error + "\nWithout a display, run it headless: woodenfish --headless --script FILE", 1);
 
-    RegisterAppComponents();
+    WireApp();
     auto startScene = engine::Resources::LoadTemplate("Scenes/Game");
     if (!startScene) {
         engine::Application::Close();

@@ -1,23 +1,19 @@
-#include "engine/sdk/HouseFullScreenVideoAd.h"
-
-#include "engine/sdk/HouseAdOverlay.h"
+#include "engine/sdk/house/HouseFullScreenVideoAd.h"
 
 namespace engine {
 
 HouseFullScreenVideoAd::HouseFullScreenVideoAd(HouseCreative creative, float seconds, std::string sponsor)
-    : creative_(std::move(creative)), seconds_(seconds), sponsor_(std::move(sponsor))
+    : HouseVideoAd(HouseOverlayKind::FullScreenVideo, "full-screen video", std::move(creative), seconds, std::move(sponsor))
 {
 }
 
 void HouseFullScreenVideoAd::SetFullScreenVideoAdInteractionListener(std::shared_ptr<FullScreenAdInteractionListener> listener)
 {
-    listener_.Set(std::move(listener));
+    SetListener(std::move(listener));
 }
 
 void HouseFullScreenVideoAd::ShowFullScreenVideoAd()
 {
-    if (!TakeHouseAdShow(disposed_, shown_, "full-screen video"))
-        return;
     auto slot = listener_;
     HouseAdOverlay::Events events;
     events.onShow = [slot] { slot.Call(&FullScreenAdInteractionListener::OnAdShow); };
@@ -28,9 +24,9 @@ void HouseFullScreenVideoAd::ShowFullScreenVideoAd()
             slot.Call(&FullScreenAdInteractionListener::OnSkippedVideo);
         slot.Call(&FullScreenAdInteractionListener::OnAdClose);
     };
-    overlay_ = HouseAdOverlay::Open(HouseOverlayKind::FullScreenVideo, creative_, seconds_, sponsor_, std::move(events));
+    OpenOverlay(std::move(events));
 }
 
-void HouseFullScreenVideoAd::Dispose() { disposed_ = true; }
+void HouseFullScreenVideoAd::Dispose() { MarkDisposed(); }
 
 } // namespace engine

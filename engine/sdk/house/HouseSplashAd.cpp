@@ -1,24 +1,21 @@
-#include "engine/sdk/HouseSplashAd.h"
+#include "engine/sdk/house/HouseSplashAd.h"
 
-#include "engine/sdk/HouseAdOverlay.h"
-#include "engine/sdk/SdkDispatch.h"
+#include "engine/sdk/house/SdkDispatch.h"
 
 namespace engine {
 
 HouseSplashAd::HouseSplashAd(HouseCreative creative, float seconds, std::string sponsor)
-    : creative_(std::move(creative)), seconds_(seconds), sponsor_(std::move(sponsor))
+    : HouseVideoAd(HouseOverlayKind::Splash, "splash ad", std::move(creative), seconds, std::move(sponsor))
 {
 }
 
 void HouseSplashAd::SetSplashInteractionListener(std::shared_ptr<SplashAdInteractionListener> listener)
 {
-    listener_.Set(std::move(listener));
+    SetListener(std::move(listener));
 }
 
 void HouseSplashAd::ShowSplashAd()
 {
-    if (!TakeHouseAdShow(disposed_, shown_, "splash ad"))
-        return;
     auto slot = listener_;
     HouseAdOverlay::Events events;
     events.onShow = [slot] {
@@ -29,13 +26,13 @@ void HouseSplashAd::ShowSplashAd()
     events.onClose = [slot](bool completed) {
         slot.Call(&SplashAdInteractionListener::OnAdClose, completed ? SplashCloseType::CountdownOver : SplashCloseType::ClickSkip);
     };
-    overlay_ = HouseAdOverlay::Open(HouseOverlayKind::Splash, creative_, seconds_, sponsor_, std::move(events));
+    OpenOverlay(std::move(events));
 }
 
 void HouseSplashAd::Dispose()
 {
-    disposed_ = true;
-    HouseAdOverlay* overlay = overlay_.Get();
+    MarkDisposed();
+    HouseAdOverlay* overlay = Overlay();
     if (!overlay)
         return;
     // A splash taken down by the app still says so, so that whatever its showing

@@ -1,4 +1,4 @@
-#include "engine/sdk/SdkArt.h"
+#include "engine/sdk/house/SdkArt.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -1,12 +1,12 @@
-#include "engine/sdk/HouseAdNetwork.h"
+#include "engine/sdk/house/HouseAdNetwork.h"
 
 #include "engine/core/Log.h"
-#include "engine/sdk/HouseBannerAd.h"
-#include "engine/sdk/HouseCreative.h"
-#include "engine/sdk/HouseFullScreenVideoAd.h"
-#include "engine/sdk/HouseRewardVideoAd.h"
-#include "engine/sdk/HouseSplashAd.h"
-#include "engine/sdk/SdkDispatch.h"
+#include "engine/sdk/house/HouseBannerAd.h"
+#include "engine/sdk/house/HouseCreative.h"
+#include "engine/sdk/house/HouseFullScreenVideoAd.h"
+#include "engine/sdk/house/HouseRewardVideoAd.h"
+#include "engine/sdk/house/HouseSplashAd.h"
+#include "engine/sdk/house/SdkDispatch.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 // on unscaled time. It serves the app id and slot ids of the settings ([ads]),
 // and the settings can make the loads of chosen kinds fail.
 #include "engine/sdk/AdNetwork.h"
-#include "engine/sdk/HouseAdSettings.h"
+#include "engine/sdk/house/HouseAdSettings.h"
 
 namespace engine {
 

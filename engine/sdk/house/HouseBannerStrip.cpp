@@ -1,10 +1,10 @@
-#include "engine/sdk/HouseBannerStrip.h"
+#include "engine/sdk/house/HouseBannerStrip.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Screen.h"
-#include "engine/sdk/HouseCreative.h"
-#include "engine/sdk/SdkArt.h"
+#include "engine/sdk/house/HouseCreative.h"
+#include "engine/sdk/house/SdkArt.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

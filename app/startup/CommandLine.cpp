@@ -1,4 +1,4 @@
-#include "app/core/CommandLine.h"
+#include "app/startup/CommandLine.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,23 +1,19 @@
-#include "engine/sdk/HouseRewardVideoAd.h"
-
-#include "engine/sdk/HouseAdOverlay.h"
+#include "engine/sdk/house/HouseRewardVideoAd.h"
 
 namespace engine {
 
 HouseRewardVideoAd::HouseRewardVideoAd(HouseCreative creative, RewardExtraInfo reward, float seconds, std::string sponsor)
-    : creative_(std::move(creative)), reward_(std::move(reward)), seconds_(seconds), sponsor_(std::move(sponsor))
+    : HouseVideoAd(HouseOverlayKind::RewardVideo, "rewarded video", std::move(creative), seconds, std::move(sponsor)), reward_(std::move(reward))
 {
 }
 
 void HouseRewardVideoAd::SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> listener)
 {
-    listener_.Set(std::move(listener));
+    SetListener(std::move(listener));
 }
 
 void HouseRewardVideoAd::ShowRewardVideoAd()
 {
-    if (!TakeHouseAdShow(disposed_, shown_, "rewarded video"))
-        return;
     auto slot = listener_;
     RewardExtraInfo reward = reward_;
     HouseAdOverlay::Events events;
@@ -32,9 +28,9 @@ void HouseRewardVideoAd::ShowRewardVideoAd()
             slot.Call(&RewardAdInteractionListener::OnVideoSkip);
         slot.Call(&RewardAdInteractionListener::OnAdClose);
     };
-    overlay_ = HouseAdOverlay::Open(HouseOverlayKind::RewardVideo, creative_, seconds_, sponsor_, std::move(events));
+    OpenOverlay(std::move(events));
 }
 
-void HouseRewardVideoAd::Dispose() { disposed_ = true; }
+void HouseRewardVideoAd::Dispose() { MarkDisposed(); }
 
 } // namespace engine

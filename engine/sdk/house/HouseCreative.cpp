@@ -1,6 +1,6 @@
-#include "engine/sdk/HouseCreative.h"
+#include "engine/sdk/house/HouseCreative.h"
 
-#include "engine/sdk/SdkArt.h"
+#include "engine/sdk/house/SdkArt.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/core/AppComponents.h"
+#include "app/startup/AppComponents.h"
 
 #include "app/ads/ADManager.h"
 #include "app/core/DisplayNameText.h"

@@ -1,8 +1,8 @@
-#include "engine/sdk/SignInSheet.h"
+#include "engine/sdk/house/SignInSheet.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/sdk/SdkArt.h"
+#include "engine/sdk/house/SdkArt.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"

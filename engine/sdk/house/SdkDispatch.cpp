@@ -1,4 +1,4 @@
-#include "engine/sdk/SdkDispatch.h"
+#include "engine/sdk/house/SdkDispatch.h"
 
 #include "engine/time/Task.h"
 #include "engine/time/Tasks.h"

@@ -1,9 +1,9 @@
-#include "engine/sdk/HouseBannerAd.h"
+#include "engine/sdk/house/HouseBannerAd.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/sdk/HouseBannerStrip.h"
-#include "engine/sdk/SdkDispatch.h"
+#include "engine/sdk/house/HouseBannerStrip.h"
+#include "engine/sdk/house/SdkDispatch.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/sdk/LocalAccountService.h"
+#include "engine/sdk/house/LocalAccountService.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
-#include "engine/sdk/SdkDispatch.h"
-#include "engine/sdk/SignInSheet.h"
+#include "engine/sdk/house/SdkDispatch.h"
+#include "engine/sdk/house/SignInSheet.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Clock.h"
 

@@ -1,0 +1,34 @@
+#include "app/startup/PanelClassTable.h"
+
+#include "app/screens/lists/MusicLogic.h"
+#include "app/screens/lists/SceneLogic.h"
+#include "app/screens/lists/TextLogic.h"
+#include "app/screens/loading/LoadingLogic.h"
+#include "app/screens/loading/LoadingPanel.h"
+#include "app/screens/main/MainLogic.h"
+#include "app/screens/main/MainPanel.h"
+#include "app/screens/pray/PrayLogic.h"
+#include "app/screens/scripture/ConfucianLogic.h"
+#include "app/screens/settings/FeedLogic.h"
+#include "app/screens/settings/SettingLogic.h"
+#include "app/screens/tip/TipLogic.h"
+#include "app/screens/tip/TipPanel.h"
+#include "app/ui/PanelClasses.h"
+
+void RegisterPanelClasses()
+{
+    PanelClasses::SetLogic("LoadingLogic", PanelClasses::Logic<LoadingLogic>);
+    PanelClasses::SetLogic("MainLogic", PanelClasses::Logic<MainLogic>);
+    PanelClasses::SetLogic("SettingLogic", PanelClasses::Logic<SettingLogic>);
+    PanelClasses::SetLogic("TipLogic", PanelClasses::Logic<TipLogic>);
+    PanelClasses::SetLogic("MusicLogic", PanelClasses::Logic<MusicLogic>);
+    PanelClasses::SetLogic("PrayLogic", PanelClasses::Logic<PrayLogic>);
+    PanelClasses::SetLogic("FeedLogic", PanelClasses::Logic<FeedLogic>);
+    PanelClasses::SetLogic("TextLogic", PanelClasses::Logic<TextLogic>);
+    PanelClasses::SetLogic("ConfucianLogic", PanelClasses::Logic<ConfucianLogic>);
+    PanelClasses::SetLogic("SceneLogic", PanelClasses::Logic<SceneLogic>);
+
+    PanelClasses::SetView("LoadingPanel", PanelClasses::View<LoadingPanel>);
+    PanelClasses::SetView("MainPanel", PanelClasses::View<MainPanel>);
+    PanelClasses::SetView("TipPanel", PanelClasses::View<TipPanel>);
+}

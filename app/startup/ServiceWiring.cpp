@@ -1,0 +1,34 @@
+#include "app/startup/ServiceWiring.h"
+
+#include "app/config/ConfigData.h"
+#include "app/config/ConfigManager.h"
+#include "app/core/Common.h"
+#include "app/core/GameTools.h"
+#include "app/core/MonoUpdateManager.h"
+#include "app/core/TipNotice.h"
+#include "app/resources/AssetBundleManager.h"
+#include "app/ui/UIPanelManager.h"
+
+namespace {
+
+// What Game's Start runs: the services come up, the loading screen opens.
+void StartServices()
+{
+    MonoSingleton<MonoUpdateManager>::Instance()->Startup();
+    ConfigManager::Instance().StartUp();
+    AssetBundleManager::Instance().StartUp();
+    ConfigData::Instance().StartUp();
+    UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
+}
+
+} // namespace
+
+void WireServices()
+{
+    TipNotice::SetPanelOpener([] { UIPanelManager::Instance().OpenPanel(PanelType::TipPanel); });
+    AssetBundleManager::SetSongIsLocal([](int songId) { return ConfigData::Instance().IsInlocal(songId); });
+    GameTools::SetBundleOpener([](const std::string& bundleName, const GameTools::BundleCallBack& callBack) {
+        AssetBundleManager::Instance().LoadAssetBundle(bundleName, callBack);
+    });
+    Common::SetStartSteps(StartServices);
+}
