@@ -8,6 +8,7 @@
 #include "app/screens/main/MainLogic.h"
 #include "app/screens/main/MainPanel.h"
 #include "app/screens/pray/PrayLogic.h"
+#include "app/screens/pray/PrayPanel.h"
 #include "app/screens/scripture/ConfucianLogic.h"
 #include "app/screens/settings/FeedLogic.h"
 #include "app/screens/settings/SettingLogic.h"
@@ -41,6 +42,7 @@ std::map<std::string, PanelClasses::ViewMaker>& ViewTable()
         {"LoadingPanel", PanelClasses::View<LoadingPanel>},
         {"MainPanel", PanelClasses::View<MainPanel>},
         {"TipPanel", PanelClasses::View<TipPanel>},
+        {"PrayPanel", PanelClasses::View<PrayPanel>},
     };
     return table;
 }
