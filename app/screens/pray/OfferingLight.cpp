@@ -37,12 +37,6 @@ OfferingLight::OfferingLight(engine::SceneObject* node, float _pace) : object(no
         smoke[i]->SetSeed(std::uint32_t(1009 * (i + 1) + unsigned(pace * 100)));
 }
 
-bool OfferingLight::IsBurning() const
-{
-    engine::SceneObject* node = object.Get();
-    return node && node->ActiveSelf();
-}
-
 bool OfferingLight::SetBurning(bool burning)
 {
     engine::SceneObject* node = object.Get();

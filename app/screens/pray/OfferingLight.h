@@ -36,7 +36,6 @@ public:
     // Shows the object and sets it moving, or stops and hides it; false when it
     // already was so (or there is no object), so callers learn of real changes.
     bool SetBurning(bool burning);
-    bool IsBurning() const;
 
 private:
     void Start();

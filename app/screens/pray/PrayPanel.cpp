@@ -124,7 +124,14 @@ void PrayPanel::OnOpenPanel() { BasePanel::OnOpenPanel(); }
 
 void PrayPanel::RefreshPanel() { RefreshPrayImage(); }
 
-void PrayPanel::ClosePanel() { BasePanel::ClosePanel(); }
+void PrayPanel::ClosePanel()
+{
+    BasePanel::ClosePanel();
+    // Nobody sees a closed screen: its flames and smoke rest until it opens again.
+    leftLight.SetBurning(false);
+    middleLight.SetBurning(false);
+    rightLight.SetBurning(false);
+}
 
 void PrayPanel::Bind(engine::Button* button, void (PrayPanel::*handler)())
 {
@@ -286,7 +293,9 @@ bool PrayPanel::RefreshSlots(const engine::LocalDateTime& now)
 
 void PrayPanel::OnUpdaten()
 {
-    if (!prayData)
+    // A closed screen is brought up to date when it opens again (RefreshPanel).
+    engine::SceneObject* root = panelObj.Get();
+    if (!prayData || !root || !root->ActiveSelf())
         return;
     // A slot that burns out (or starts) on an open screen gets its button
     // choice again: with no merit, the free hour is offered at once.

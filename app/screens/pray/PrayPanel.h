@@ -9,7 +9,9 @@
 // smoke exactly while its slot burns.
 //
 // The view is built once and only hidden on close: its per-frame callback and
-// its listener of "OnHandleTotalMessage" are registered once, in Init.
+// its listener of "OnHandleTotalMessage" are registered once, in Init. While
+// it is closed the per-frame callback does nothing and the flames rest; the
+// next opening redraws everything from the record.
 #include "app/data/PrayData.h"
 #include "app/screens/pray/OfferingLight.h"
 #include "app/ui/BasePanel.h"

@@ -243,6 +243,29 @@ TEST_F(PrayPanelTest, CloseHidesTheScreenAndTheMainScreenIsAsItWas)
     EXPECT_EQ(PrayTotal(), "6");
 }
 
+TEST_F(PrayPanelTest, AClosedScreenRestsAndIsUpToDateWhenItOpensAgain)
+{
+    SetMerit(60);
+    OpenPray();
+    Tap("LeftCandleBtn");
+    engine::SceneObject* flame = PrayFind("LeftCandle/Flame");
+    ASSERT_TRUE(engine::Tweens::IsTweening(flame));
+    Tap("CloseBtn");
+    EXPECT_FALSE(engine::Tweens::IsTweening(flame)) << "no motion on a closed screen";
+    AdvanceClock(30min);
+
+    OpenPray();
+    EXPECT_EQ(LeftTime(), "00:30:00");
+    EXPECT_TRUE(Shown("LeftCandle"));
+    EXPECT_TRUE(engine::Tweens::IsTweening(flame));
+    Tap("CloseBtn");
+    AdvanceClock(30min);
+    OpenPray();
+    EXPECT_EQ(LeftTime(), "00:00:00") << "burnt out while closed";
+    EXPECT_FALSE(Shown("LeftCandle"));
+    EXPECT_TRUE(Shown("LeftADBtn")) << "no merit: the free hour";
+}
+
 TEST_F(PrayPanelTest, APressOnTheScreenDoesNotStrikeTheFishBehindIt)
 {
     OpenPray();
