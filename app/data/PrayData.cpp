@@ -3,13 +3,17 @@
 #include "app/data/LocalTimestamp.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// 32-bit arithmetic: a sum past the stamp's range wraps as the stored width does.
+// Summed in 64 bits and held at the stamp's limits: a wrapped end would lie in
+// the past and turn a burning offering idle.
 std::int32_t Extend(std::int32_t now, std::int32_t endTime, int duration)
 {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(std::max(now, endTime)) + duration);
+    const std::int64_t end = static_cast<std::int64_t>(std::max(now, endTime)) + duration;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(end, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace

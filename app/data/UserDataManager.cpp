@@ -117,6 +117,16 @@ void UserDataManager::UpdatePrayData(int id, int leftTime, int middleTime, int r
     }
 }
 
+void UserDataManager::SpendOnPrayData(int cost, int id, int leftTime, int middleTime, int rightTime)
+{
+    if (UserData* data = Record()) {
+        data->UpdateTotalValue(-cost);
+        data->UpdatePrayData(id, leftTime, middleTime, rightTime);
+        WriteData();
+        MessageManager::BroadMessage("OnHandleTotalMessage");
+    }
+}
+
 void UserDataManager::UpdateLastTimestamp()
 {
     if (UserData* data = Record()) {

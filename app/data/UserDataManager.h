@@ -47,6 +47,10 @@ public:
     engine::Handle<PrayData> GetPrayData(int id);
     // Durations in seconds, in the order left, middle, right.
     void UpdatePrayData(int id, int leftTime, int middleTime, int rightTime);
+    // Spends `cost` merit (the total never below 0) on lighting the offering of
+    // `id`, in one stored write, then posts "OnHandleTotalMessage": a process
+    // killed at any moment keeps both or neither.
+    void SpendOnPrayData(int cost, int id, int leftTime, int middleTime, int rightTime);
     // The day rule; the record is written whether or not the day was reset.
     void UpdateLastTimestamp();
     // Adds to the day's and the total merit (the total through UpdateTotalVaue).

@@ -10,9 +10,12 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 #include <BuildInfo.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +69,17 @@ bool HasDisplay()
     return false;
 }
 
+// The calendar clock from `start` on, moving with the frames' time: a headless
+// run on a fixed step lives through an hour of offerings without waiting one.
+void StartClockAt(const engine::LocalDateTime& start)
+{
+    using namespace std::chrono;
+    const system_clock::time_point origin{seconds(engine::TimeZone::FromLocal(start))};
+    engine::Clock::SetSource([origin] {
+        return origin + duration_cast<system_clock::duration>(duration<double>(engine::Time::RealtimeSinceStartup()));
+    });
+}
+
 int Fail(const std::string& message, int code)
 {
     std::fprintf(stderr, "woodenfish: %s\n", message.c_str());
@@ -84,6 +98,9 @@ int AppLauncher::Run(int argc, char** argv)
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+
+    if (options.clock)
+        StartClockAt(*options.clock);
 
     std::string assets = FindAssetDir(options.assetDir);
     std::string settingsFile = options.settingsFile.empty() ? assets + "/settings.toml" : options.settingsFile;

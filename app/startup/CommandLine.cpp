@@ -7,7 +7,8 @@
 const char* CommandLine::Usage()
 {
     return "usage: woodenfish [--headless] [--fixed-step SECONDS] [--script FILE] [--settings FILE]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT]\n";
+           "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT]\n"
+           "                  [--clock YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& error)
@@ -59,6 +60,22 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             }
             out.width = w;
             out.height = h;
+        } else if (arg == "--clock") {
+            if (!value(text))
+                return false;
+            engine::LocalDateTime at;
+            char tail = 0;
+            auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+            // The player record's stamps end in January 2038.
+            bool valid = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &at.year, &at.month, &at.day, &at.hour,
+                                     &at.minute, &at.second, &tail) == 6
+                      && within(at.year, 1971, 2037) && within(at.month, 1, 12) && within(at.day, 1, 31)
+                      && within(at.hour, 0, 23) && within(at.minute, 0, 59) && within(at.second, 0, 59);
+            if (!valid) {
+                error = "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"" + text + "\"";
+                return false;
+            }
+            out.clock = at;
         } else {
             error = "unknown option \"" + std::string(arg) + "\"";
             return false;

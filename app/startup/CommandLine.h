@@ -1,5 +1,7 @@
 #pragma once
 // The command line of woodenfish.
+#include "engine/time/Clock.h"
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,7 @@ struct CommandLine {
     std::string dataDir;                 // --data-dir DIR (the persistent data path)
     std::string assetDir;                // --assets DIR (folder with install/, resources/, settings.toml)
     int width = 405, height = 877;       // --size WxH
+    std::optional<engine::LocalDateTime> clock; // --clock YYYY-MM-DDTHH:MM:SS, local: where the calendar starts
     bool help = false;
 
     // False with a message for an unknown or incomplete option.

@@ -8,6 +8,7 @@
 #include "app/screens/main/MainLogic.h"
 #include "app/screens/main/MainPanel.h"
 #include "app/screens/pray/PrayLogic.h"
+#include "app/screens/pray/PrayPanel.h"
 #include "app/screens/scripture/ConfucianLogic.h"
 #include "app/screens/settings/FeedLogic.h"
 #include "app/screens/settings/SettingLogic.h"
@@ -30,5 +31,6 @@ void RegisterPanelClasses()
 
     PanelClasses::SetView("LoadingPanel", PanelClasses::View<LoadingPanel>);
     PanelClasses::SetView("MainPanel", PanelClasses::View<MainPanel>);
+    PanelClasses::SetView("PrayPanel", PanelClasses::View<PrayPanel>);
     PanelClasses::SetView("TipPanel", PanelClasses::View<TipPanel>);
 }

@@ -3,7 +3,6 @@
 // the scene root "Game/Scene" that parked objects live under, fresh services,
 // and frames that step the scene and the timers.
 #include "SceneFixture.h"
-#include "app/startup/AppComponents.h"
 #include "app/core/Common.h"
 #include "app/core/LogCapture.h"
 #include "app/resources/GamePoolManager.h"
