@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/DownloadRequest.h"
 #include "engine/net/Downloads.h"
-#include "engine/net/LoopbackHttpsServer.h"
+#include "support/LoopbackHttpsServer.h"
 
 #include <benchmark/benchmark.h>
 

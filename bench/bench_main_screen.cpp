@@ -30,6 +30,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIRect.h"
+#include "support/ShippedDataPaths.h"
+#include "support/TempFolder.h"
 
 #include <BuildInfo.h>
 #include <sys/resource.h>
@@ -134,26 +136,19 @@ int main(int argc, char** argv)
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    char pattern[] = "/tmp/woodenfish-bench-XXXXXX";
-    std::string data = mkdtemp(pattern);
+    TempFolder data;
+    ShippedDataPaths paths(data.Path());
     std::string assets = WOODENFISH_ASSET_DIR;
-    std::error_code ignored;
-    engine::Paths::SetResourcesPath(assets + "/resources");
-    engine::Paths::SetInstallDataPath(fs::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored) ? WOODENFISH_INSTALL_DATA_DIR
-                                                                                             : assets + "/install");
-    engine::Paths::SetPersistentDataPath(data);
-    fs::create_directories(data + "/appdata");
-    engine::Paths::SetApplicationDataPath(data + "/appdata");
     std::string error;
     if (!engine::Settings::Load(assets + "/settings.toml", error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    WireApp();
     PanelClasses::SetLogic("LoadingLogic", {});
 
     if (!Open(std::nullopt))
         return 1;
-    WireApp();
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
         std::fprintf(stderr, "start scene: %s\n", error.c_str());
@@ -219,7 +214,6 @@ int main(int argc, char** argv)
     std::int64_t counted = UserDataManager::Instance().DayValue() - before;
     long rssAfter = ResidentKb();
     engine::Application::Close();
-    fs::remove_all(data, ignored);
 
     std::printf("start to first drawn frame:        %.1f ms\n", firstFrameMs);
     std::printf("start to main screen drawn:        %.1f ms (tables loaded, loading screen skipped)\n", mainFrameMs);

@@ -14,6 +14,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <BuildInfo.h>
 #include <benchmark/benchmark.h>
@@ -23,16 +24,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace {
 
-std::string folder;
+std::unique_ptr<TempFolder> folder;
 
 void Prepare()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "woodenfish-bench-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    engine::Paths::SetPersistentDataPath(folder);
+    folder = std::make_unique<TempFolder>();
+    engine::Paths::SetPersistentDataPath(folder->Path());
     std::string error;
     if (!engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -64,7 +65,7 @@ BENCHMARK(BM_UpdateDayValue)->Unit(benchmark::kMicrosecond);
 void BM_DurableWriteOfTheSameBytes(benchmark::State& state)
 {
     const std::string bytes = StoredBytes();
-    const std::string path = folder + "/json/plain.bytes";
+    const std::string path = *folder / "json/plain.bytes";
     std::string error;
     for (auto _ : state)
         if (!engine::FileSystem::WriteAtomic(path, bytes, error))
@@ -101,7 +102,7 @@ void BM_StrikeBesideDurableWrite(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     UserDataManager& manager = UserDataManager::Instance();
     const std::string bytes = StoredBytes();
-    const std::string path = folder + "/json/plain.bytes";
+    const std::string path = *folder / "json/plain.bytes";
     std::string error;
     Clock::duration strike{}, write{};
     for (auto _ : state) {
@@ -155,7 +156,7 @@ int main(int argc, char** argv)
 
     UserDataManager::Instance().Release();
     engine::KeyValueStore::Close();
-    std::filesystem::remove_all(folder);
+    folder.reset();
     benchmark::Shutdown();
     return 0;
 }

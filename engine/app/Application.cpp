@@ -72,6 +72,39 @@ void Draw()
     state.redraw = false;
 }
 
+enum class FrameDraw { Draw, Skip };
+
+// One frame of `step` seconds; `started` is when its work began.
+void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started)
+{
+    auto& state = State();
+    state.lastFrame = started;
+    Time::Advance(step);
+    Input::BeginFrame();
+    if (WindowEvents::Poll(state.window, state.renderer ? state.renderer->Native() : nullptr))
+        state.redraw = true;
+    if (state.driver)
+        state.driver();
+    // Fixed steps of 0.02 s of game time, as many as this frame covers.
+    state.fixedAccumulator += Time::DeltaTime();
+    for (int i = 0; state.fixedAccumulator >= FixedStepSeconds && i < 10; ++i) {
+        state.fixedAccumulator -= FixedStepSeconds;
+        Scene::FixedUpdateComponents();
+    }
+    Scene::UpdateComponents();
+    Tweens::Update();
+    Tasks::Update();
+    FrameSteps::Run(FrameStage::AfterUpdate);
+    if (draw == FrameDraw::Draw)
+        Draw();
+    else
+        CanvasWalk::RefreshCanvases(); // the layout a drawn frame would have, without the picture
+    Tasks::EndOfFrame();
+    FrameSteps::Run(FrameStage::EndOfFrame);
+    Scene::FlushDestroyed();
+    state.lastWorkMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+}
+
 } // namespace
 
 bool Application::Open(const ApplicationOptions& options, std::string& error)
@@ -116,6 +149,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
     Platform::SetWindowOpen(!options.headless);
     state.redraw = true;
     state.lastFrame = SteadyClock::now();
+    state.fixedAccumulator = 0;
     return true;
 }
 
@@ -133,6 +167,7 @@ void Application::Close()
     }
     state.open = false;
     Platform::SetWindowOpen(false);
+    state.fixedAccumulator = 0;
 }
 
 bool Application::IsOpen() { return State().open; }
@@ -148,29 +183,10 @@ void Application::RunFrame()
         step = std::chrono::duration<float>(started - state.lastFrame).count();
         step = std::clamp(step, 0.0f, 0.1f); // a stall must not fast-forward the game
     }
-    state.lastFrame = started;
-    Time::Advance(step);
-    Input::BeginFrame();
-    if (WindowEvents::Poll(state.window, state.renderer ? state.renderer->Native() : nullptr))
-        state.redraw = true;
-    if (state.driver)
-        state.driver();
-    // Fixed steps of 0.02 s of game time, as many as this frame covers.
-    state.fixedAccumulator += Time::DeltaTime();
-    for (int i = 0; state.fixedAccumulator >= FixedStepSeconds && i < 10; ++i) {
-        state.fixedAccumulator -= FixedStepSeconds;
-        Scene::FixedUpdateComponents();
-    }
-    Scene::UpdateComponents();
-    Tweens::Update();
-    Tasks::Update();
-    FrameSteps::Run(FrameStage::AfterUpdate);
-    Draw();
-    Tasks::EndOfFrame();
-    FrameSteps::Run(FrameStage::EndOfFrame);
-    Scene::FlushDestroyed();
-    state.lastWorkMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+    RunFrameOf(step, FrameDraw::Draw, started);
 }
+
+void Application::StepFrame(float seconds) { RunFrameOf(seconds, FrameDraw::Skip, SteadyClock::now()); }
 
 int Application::Run()
 {

@@ -36,6 +36,12 @@ public:
     static int Run();
     // One whole frame.
     static void RunFrame();
+    // One frame of `seconds` of game time that draws nothing: the clocks, the
+    // events and the driver, the scene's hooks, tweens, tasks and frame steps
+    // as RunFrame runs them, and the canvases placed on the screen, but no
+    // picture is built or presented. For runs that read the scene rather than
+    // the pixels (tests stepping minutes of game time); works without Open.
+    static void StepFrame(float seconds);
     static void Quit(int exitCode);
     static bool QuitRequested();
 

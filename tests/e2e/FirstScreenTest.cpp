@@ -1,22 +1,17 @@
 // The first screen of the real binary, headless: a first run signs in through
 // the login button and the account service's sheet, a second run with the same
-// data folder goes straight to the bar. With WOODENFISH_SCREENSHOT_DIR set the
-// loading screen's pictures are also written there.
-#include "e2e/AppProcess.h"
+// data folder goes straight to the bar. The pictures the scripts take go to
+// the run's own folder, or to WOODENFISH_SCREENSHOT_DIR when it is set
+// (support/Screenshots.h).
+#include "support/AppProcess.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 namespace {
-
-std::string ShotFolder(const AppProcess& app)
-{
-    const char* folder = std::getenv("WOODENFISH_SCREENSHOT_DIR");
-    return folder && *folder ? folder : app.Folder();
-}
 
 bool IsPng(const std::string& path)
 {
@@ -32,14 +27,13 @@ bool IsPng(const std::string& path)
 TEST(FirstScreen, FirstRunSignsInThenFillsTheBarAndASecondRunGoesStraightToTheBar)
 {
     AppProcess app;
-    std::string shots = ShotFolder(app);
     AppRun first = app.RunScript("wait 0.6\n"
-                                 "screenshot " + shots + "/loading-login.png\n"
+                                 "screenshot " + Screenshots::PathFor("loading-login.png", app.Folder()) + "\n"
                                  "click LoginBtn\n"
                                  "wait 0.6\n"
                                  "click SignInConfirmBtn\n"
                                  "wait 1.8\n"
-                                 "screenshot " + shots + "/loading-progress.png\n"
+                                 "screenshot " + Screenshots::PathFor("loading-progress.png", app.Folder()) + "\n"
                                  "wait 0.95\n"
                                  "expect ProgressText 100%\n"
                                  "wait 0.6\n"
@@ -47,8 +41,8 @@ TEST(FirstScreen, FirstRunSignsInThenFillsTheBarAndASecondRunGoesStraightToTheBa
                                  "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("signed in as"), std::string::npos) << first.output;
-    EXPECT_TRUE(IsPng(shots + "/loading-login.png"));
-    EXPECT_TRUE(IsPng(shots + "/loading-progress.png"));
+    EXPECT_TRUE(IsPng(Screenshots::PathFor("loading-login.png", app.Folder())));
+    EXPECT_TRUE(IsPng(Screenshots::PathFor("loading-progress.png", app.Folder())));
 
     AppRun second = app.RunScript("wait 0.5\n"
                                   "expect ProgressText 0%\n"
@@ -72,25 +66,23 @@ TEST(FirstScreen, FirstRunHasNoBarBeforeTheSignIn)
 TEST(FirstScreen, AgeBadgeOpensTheNoticeAndItsButtonClosesIt)
 {
     AppProcess app;
-    std::string shots = ShotFolder(app);
     AppRun run = app.RunScript("wait 0.6\nclick AgeBtn\nframes 2\n"
-                               "screenshot " + shots + "/loading-age-notice.png\n"
+                               "screenshot " + Screenshots::PathFor("loading-age-notice.png", app.Folder()) + "\n"
                                "expect Title 适龄提示\nclick CloseBtn\nframes 2\n"
                                "click LoginBtn\nwait 0.6\nclick SignInConfirmBtn\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(IsPng(shots + "/loading-age-notice.png"));
+    EXPECT_TRUE(IsPng(Screenshots::PathFor("loading-age-notice.png", app.Folder())));
 }
 
 TEST(FirstScreen, MainScreensAdButtonShowsTheHouseRewardedVideo)
 {
     AppProcess app;
-    std::string shots = ShotFolder(app);
     AppRun run = app.RunScript("wait 0.6\nclick LoginBtn\nwait 0.6\nclick SignInConfirmBtn\nwait 3.5\n"
                                "click ADBtn\nwait 2\n"
-                               "screenshot " + shots + "/main-rewarded-video.png\n"
+                               "screenshot " + Screenshots::PathFor("main-rewarded-video.png", app.Folder()) + "\n"
                                "click AdCloseBtn\nwait 0.5\nexpect DayValue 0\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(IsPng(shots + "/main-rewarded-video.png"));
+    EXPECT_TRUE(IsPng(Screenshots::PathFor("main-rewarded-video.png", app.Folder())));
 }
 
 } // namespace

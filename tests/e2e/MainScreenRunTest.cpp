@@ -1,6 +1,6 @@
 // The real binary, headless, from the loading screen to the main screen:
 // sign in, strike, read the counters; start again with the same data folder.
-#include "e2e/AppProcess.h"
+#include "support/AppProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@ namespace {
 const std::string SignIn = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
 // A later run finds the account kept and goes straight to the bar.
 const std::string Reopen = "wait 4\n";
+// Nothing here reads pixels: a small frame keeps the binary's drawing cheap.
+const std::string SmallFrame = "--size 90x195";
 
 } // namespace
 
@@ -22,17 +24,19 @@ TEST(MainScreenRun, CountsSurviveARestart)
                                  "expect DayValue 0\n"
                                  "press Mask\nwait 0.3\npress Mask\nwait 0.3\npress WoodenFish\nwait 0.3\n"
                                  "key space\nwait 0.3\n"
-                                 "expect DayValue 4\nexpect TotalValue 4\nquit\n");
+                                 "expect DayValue 4\nexpect TotalValue 4\nquit\n",
+                                 SmallFrame);
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     AppRun second = app.RunScript(Reopen +
                                   "expect DayValue 4\nexpect TotalValue 4\n"
                                   "press Mask\nwait 0.3\n"
                                   "expect DayValue 5\nexpect TotalValue 5\n"
-                                  "click DayClearBtn\nexpect DayValue 0\nexpect TotalValue 5\nquit\n");
+                                  "click DayClearBtn\nexpect DayValue 0\nexpect TotalValue 5\nquit\n",
+                                  SmallFrame);
     ASSERT_EQ(second.exitCode, 0) << second.output;
 
-    AppRun third = app.RunScript(Reopen + "expect DayValue 0\nexpect TotalValue 5\nquit\n");
+    AppRun third = app.RunScript(Reopen + "expect DayValue 0\nexpect TotalValue 5\nquit\n", SmallFrame);
     EXPECT_EQ(third.exitCode, 0) << third.output;
 }
 
@@ -40,6 +44,7 @@ TEST(MainScreenRun, AStrikeCountsOnlyWhenTheMalletHits)
 {
     AppProcess app;
     // Each frame is 1/90 s: the press lands in one frame, the hit nine frames later.
-    AppRun run = app.RunScript(SignIn + "press Mask\nframes 4\nexpect DayValue 0\nframes 10\nexpect DayValue 1\nquit\n");
+    AppRun run = app.RunScript(SignIn + "press Mask\nframes 4\nexpect DayValue 0\nframes 10\nexpect DayValue 1\nquit\n",
+                               SmallFrame);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

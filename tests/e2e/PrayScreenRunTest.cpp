@@ -2,10 +2,10 @@
 // lit in one run still burns in the next, its countdown taken from the stored
 // end time, and goes out at that end. Each run stands on its own calendar
 // time (--clock, in Berlin's summer time), which moves with the frames.
-#include "e2e/AppProcess.h"
+#include "support/AppProcess.h"
 
 #include "engine/render/ImageFile.h"
-#include "engine/render/RenderTestPixels.h"
+#include "support/RenderTestPixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "e2e/AppProcess.h"
+#include "support/AppProcess.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST(ScriptedRun, WrongTextStopsWithOne)
 }
 
 struct BadScript {
+    const char* name;
     const char* script;
     const char* message;
 };
@@ -36,11 +38,12 @@ TEST_P(ScriptedRunBadLines, StopWithTwoNamingTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptedRunBadLines,
-                         ::testing::Values(BadScript{"frames 1\njump Fish\n", "script.txt:2: unknown command \"jump\""},
-                                           BadScript{"wait soon\n", "script.txt:1: \"wait\" needs a number"},
-                                           BadScript{"frames 1\n\npress NoSuchThing\nquit\n",
+                         ::testing::Values(BadScript{"UnknownCommand", "frames 1\njump Fish\n", "script.txt:2: unknown command \"jump\""},
+                                           BadScript{"WaitWithoutANumber", "wait soon\n", "script.txt:1: \"wait\" needs a number"},
+                                           BadScript{"UnknownObject", "frames 1\n\npress NoSuchThing\nquit\n",
                                                      "script.txt:3: no active object \"NoSuchThing\""},
-                                           BadScript{"key hyperspace\n", "script.txt:1: unknown key"}));
+                                           BadScript{"UnknownKey", "key hyperspace\n", "script.txt:1: unknown key"}),
+                         CaseName{});
 
 TEST(ScriptedRun, ScreenshotWritesAPng)
 {

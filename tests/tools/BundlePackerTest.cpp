@@ -1,7 +1,7 @@
 #include "engine/resources/AssetBundle.h"
-#include "engine/storage/TempFolder.h"
 
-#include "RunCommand.h"
+#include "support/RunCommand.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

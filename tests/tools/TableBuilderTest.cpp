@@ -1,10 +1,11 @@
 #include "app/config/TableFile.h"
+
+#include "support/RunCommand.h"
+#include "support/TempFolder.h"
+
 #include "app/config/TextConfigure.h"
-#include "engine/storage/TempFolder.h"
 
 #include <BuildInfo.h>
-
-#include "RunCommand.h"
 
 #include <gtest/gtest.h>
 

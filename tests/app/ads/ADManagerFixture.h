@@ -1,19 +1,17 @@
 #pragma once
 // A test of the ad manager: the panel layers (for the tip), the app's
-// settings, a scene object carrying the manager, and frames that step clocks,
-// components, tweens and tasks at 90 per second. The network is a fake the
+// settings and a scene object carrying the manager. The network is a fake the
 // test plays unless a test installs another.
 #include "app/ui/PanelFixture.h"
+
+#include "support/AppSettings.h"
+
 #include "FakeAdNetwork.h"
 
 #include "app/ads/ADManager.h"
 #include "app/screens/loading/LoadingPanel.h"
-#include "engine/platform/Settings.h"
-#include "engine/time/Tasks.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,22 +20,10 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) << error;
-        engine::Tasks::Reset();
-        engine::PointerEvents::Reset();
-        LoadingPanel::GameStart = false;
+        AppSettings::UseShipped();
         auto fake = std::make_unique<FakeAdNetwork>();
         network = fake.get();
         engine::AdNetwork::Install(std::move(fake));
-    }
-    void TearDown() override
-    {
-        engine::Tasks::Reset();
-        PanelFixture::TearDown();
-        engine::AdNetwork::Install(nullptr);
-        engine::Time::SetTimeScale(1);
-        LoadingPanel::GameStart = false;
     }
 
     // The manager on its scene object; it starts the network in its first frame.
@@ -60,31 +46,6 @@ protected:
         ADManager* manager = MakeManager();
         FinishStart();
         return manager;
-    }
-
-    static void Frame(float seconds = 1.0f / 90.0f)
-    {
-        engine::Time::Advance(seconds);
-        engine::Scene::UpdateComponents();
-        engine::Tweens::Update();
-        engine::Tasks::Update();
-        engine::Scene::FlushDestroyed();
-    }
-    static void Run(float seconds, float step = 1.0f / 90.0f)
-    {
-        float until = engine::Time::UnscaledTime() + seconds - 1e-4f;
-        while (engine::Time::UnscaledTime() < until)
-            Frame(step);
-    }
-    static bool RunUntil(const std::function<bool()>& done, float seconds)
-    {
-        float until = engine::Time::UnscaledTime() + seconds;
-        while (!done()) {
-            if (engine::Time::UnscaledTime() > until)
-                return false;
-            Frame();
-        }
-        return true;
     }
 
     // The text the tip toast shows, or why none shows.

@@ -2,10 +2,11 @@
 // overlays and count-downs on unscaled time.
 #include "ADManagerFixture.h"
 
+#include "support/PointerInput.h"
+
 #include "engine/sdk/house/HouseAdNetwork.h"
 #include "engine/sdk/house/HouseAdOverlay.h"
 #include "engine/sdk/house/HouseBannerStrip.h"
-#include "engine/ui/PointerEvents.h"
 
 namespace {
 
@@ -27,19 +28,6 @@ protected:
     static engine::HouseAdOverlay* Overlay() { return engine::Scene::FindComponentOfType<engine::HouseAdOverlay>(); }
     static engine::HouseBannerStrip* Strip() { return engine::Scene::FindComponentOfType<engine::HouseBannerStrip>(); }
 
-    static bool Press(const std::string& name)
-    {
-        engine::SceneObject* target = engine::Scene::FindByName(name, true);
-        if (!target || !target->Rect())
-            return false;
-        engine::Vector2 corners[4];
-        target->Rect()->GetWorldCorners(corners);
-        engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        engine::PointerEvents::PointerDown(centre);
-        engine::PointerEvents::PointerUp(centre);
-        return true;
-    }
-
     engine::HouseAdNetwork* house = nullptr;   // owned by the network slot
     ADManager* manager = nullptr;
     float loadSeconds = 0;
@@ -54,12 +42,12 @@ TEST_F(ADManagerHouseTest, RewardedVideoGrantsAtTheEndOfItsCountDownAndTheNextLo
     manager->ShowRewardVideo(Counter(granted));
     ASSERT_TRUE(RunUntil([] { return Overlay() != nullptr; }, 0.5f));
     float seconds = house->Settings().rewardSeconds;
-    Run(seconds - 1);
+    Seconds(seconds - 1);
     EXPECT_EQ(granted, 0) << "not before the count-down ends";
-    Run(1.5f);
+    Seconds(1.5f);
     EXPECT_EQ(granted, 1);
     ASSERT_NE(Overlay(), nullptr) << "the video stays up until closed";
-    ASSERT_TRUE(Press("AdCloseBtn"));
+    ASSERT_TRUE(PointerInput::Press("AdCloseBtn"));
     ASSERT_TRUE(RunUntil([] { return Overlay() == nullptr; }, 0.5f));
     EXPECT_EQ(manager->RewardAd(), nullptr);
     EXPECT_TRUE(RewardLoaded(loadSeconds + 0.2f)) << "the next video loads after the close";
@@ -71,9 +59,9 @@ TEST_F(ADManagerHouseTest, RewardedVideoClosedEarlyGrantsNothing)
     ASSERT_TRUE(RewardLoaded());
     int granted = 0;
     manager->ShowRewardVideo(Counter(granted));
-    Run(2);
-    ASSERT_TRUE(Press("AdCloseBtn"));
-    Run(house->Settings().rewardSeconds);
+    Seconds(2);
+    ASSERT_TRUE(PointerInput::Press("AdCloseBtn"));
+    Seconds(house->Settings().rewardSeconds);
     EXPECT_EQ(granted, 0);
     EXPECT_NE(manager->RewardAd(), nullptr) << "a new one is ready";
 }
@@ -81,13 +69,13 @@ TEST_F(ADManagerHouseTest, RewardedVideoClosedEarlyGrantsNothing)
 TEST_F(ADManagerHouseTest, FailingRewardLoadsShowTheTipOnEveryPress)
 {
     house->SetLoadFailure(engine::AdKind::RewardVideo, true);
-    Run(2);
+    Seconds(2);
     EXPECT_EQ(manager->RewardAd(), nullptr);
     int granted = 0;
     for (int press = 0; press < 3; ++press) {
         manager->ShowRewardVideo(Counter(granted));
         EXPECT_EQ(TipShown(), "广告还在准备中!");
-        Run(2);
+        Seconds(2);
         EXPECT_EQ(Overlay(), nullptr);
     }
     EXPECT_EQ(granted, 0);
@@ -126,7 +114,7 @@ TEST_F(ADManagerHouseTest, ScaledTimeStandsStillWhileTheSplashIsUp)
     EXPECT_FLOAT_EQ(manager->RateTime, coolDown);
     ASSERT_TRUE(RunUntil([] { return engine::Time::TimeScale() == 1; }, 0.2f));
     EXPECT_EQ(manager->Splash(), nullptr);
-    Run(1);
+    Seconds(1);
     EXPECT_GT(engine::Time::GameTime(), gameTime + 0.9f);
     EXPECT_GT(value, valueUnderSplash);
 }
@@ -137,7 +125,7 @@ TEST_F(ADManagerHouseTest, SplashAfterGameStartIsNeverShown)
     LoadingPanel::GameStart = true;
     manager->LoadAndShowSplashAd();
     ASSERT_TRUE(RunUntil([this] { return manager->Splash() != nullptr; }, loadSeconds + 0.2f));
-    Run(2);
+    Seconds(2);
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 }

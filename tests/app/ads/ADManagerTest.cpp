@@ -68,7 +68,7 @@ TEST_P(ADManagerStartTest, TheFirstRewardedVideoIsAskedForWhateverTheStartSays)
     EXPECT_EQ(slot.mediation.extraObject.size(), 2u);
     EXPECT_TRUE(slot.mediation.extraObject.count(engine::MediationExtraKey::RewardCustomData));
     EXPECT_TRUE(slot.mediation.extraObject.count(engine::MediationExtraKey::NetworkCustomData));
-    Run(1);
+    Seconds(1);
     EXPECT_EQ(network->rewardLoads.size(), 1u) << "only the rewarded video; the rest load on request";
     EXPECT_TRUE(network->bannerLoads.empty());
     EXPECT_TRUE(network->splashLoads.empty());
@@ -88,7 +88,7 @@ TEST_F(ADManagerTest, RewardBeforeAnyLoadShowsTheTipLoadsOneAndGrantsNothing)
     auto ad = network->FillReward(0);
     EXPECT_EQ(manager->RewardAd(), ad.get());
     EXPECT_EQ(ad->shows, 0) << "the press that found no video shows none later";
-    Run(2);
+    Seconds(2);
     EXPECT_EQ(granted, 0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ADManagerTest, InterstitialInsideTheCoolDownCallsBackAtOnceAndShowsNothin
     EXPECT_TRUE(network->fullScreenLoads.empty()) << "nothing is loaded inside the cool-down";
     manager->ShowInterstitial(nullptr);   // no callback: nothing to call
     // 2999 s of scaled time later it still counts down.
-    Run(2999, 1.0f);
+    Seconds(2999, 1.0f);
     EXPECT_GT(manager->RateTime, 0);
     manager->ShowInterstitial(Counter(done));
     EXPECT_EQ(done, 2);
@@ -165,13 +165,13 @@ TEST_F(ADManagerTest, InterstitialInsideTheCoolDownCallsBackAtOnceAndShowsNothin
     // With the time scale at 0 the cool-down stands still.
     engine::Time::SetTimeScale(0);
     float left = manager->RateTime;
-    Run(10, 1.0f);
+    Seconds(10, 1.0f);
     EXPECT_FLOAT_EQ(manager->RateTime, left);
     engine::Time::SetTimeScale(1);
-    Run(2, 1.0f);
+    Seconds(2, 1.0f);
     EXPECT_LT(manager->RateTime, 0);
     EXPECT_GT(manager->RateTime, -1.5f) << "it stops just below 0";
-    Run(5, 1.0f);
+    Seconds(5, 1.0f);
     EXPECT_GT(manager->RateTime, -1.5f);
 }
 
@@ -318,14 +318,14 @@ TEST_F(ADManagerTest, SplashRenderedWhileTheLoadingScreenIsUpIsShownAndStopsScal
     splash->listener->OnAdDidShow(0);
     float gameTime = engine::Time::GameTime();
     float coolDown = manager->RateTime;
-    Run(2);
+    Seconds(2);
     EXPECT_FLOAT_EQ(engine::Time::GameTime(), gameTime) << "scaled time stands still under the splash";
     EXPECT_FLOAT_EQ(manager->RateTime, coolDown);
     splash->listener->OnAdClose(engine::SplashCloseType::CountdownOver);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_EQ(splash->disposals, 1);
     EXPECT_EQ(manager->Splash(), nullptr);
-    Run(1);
+    Seconds(1);
     EXPECT_GT(engine::Time::GameTime(), gameTime + 0.9f);
 }
 

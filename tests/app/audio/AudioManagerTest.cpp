@@ -1,22 +1,18 @@
-#include "../ui/PanelFixture.h"
+#include "app/ui/PanelFixture.h"
+
+#include "support/AppSettings.h"
+#include "support/CaseNames.h"
+#include "support/TempFolder.h"
 
 #include "app/audio/AudioManager.h"
 #include "app/config/ConfigData.h"
-#include "app/config/ConfigManager.h"
-#include "app/core/MonoUpdateManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/net/Downloads.h"
-#include "engine/platform/Settings.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/storage/TempFolder.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 
 namespace {
 
@@ -33,18 +29,12 @@ protected:
         engine::Paths::SetInstallDataPath(folder / "install");
         fs::create_directories(folder / "persistent/Song");
         fs::create_directories(folder / "install");
-        std::ifstream settings(WOODENFISH_ASSET_DIR "/settings.toml");
-        std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
         // The song server is a folder that does not exist, so a remote fetch fails at once.
-        auto line = text.find("server_base_url");
-        ASSERT_NE(line, std::string::npos);
-        text.replace(line, text.find('\n', line) - line, "server_base_url = \"file://" + folder / "no-server" + "/\"");
-        std::string error;
-        ASSERT_TRUE(engine::Settings::LoadText(text, error)) << error;
-        ResetAudioServices();
+        std::string settings = AppSettings::ShippedText();
+        AppSettings::Set(settings, "server_base_url", "\"file://" + folder / "no-server" + "/\"");
+        AppSettings::Use(settings);
 
         engine::AudioSystem::Open(engine::AudioOutput::Null);
-        engine::AudioSystem::Mixer().StopAllOneShots();
         engine::SceneObject* audio = engine::Scene::Find("Game")->CreateChild("Audio")->CreateChild("FirstAudio");
         audio->AddComponent<engine::AudioPlayer>();
         Common::SetFirstAudioObj(audio);
@@ -58,47 +48,9 @@ protected:
     }
     void TearDown() override
     {
-        ResetAudioServices();
-        engine::AudioSystem::Mixer().StopAllOneShots();
-        engine::KeyValueStore::Close();
+        PanelFixture::TearDown();
         engine::Paths::SetPersistentDataPath(savedPersistent);
         engine::Paths::SetInstallDataPath(savedInstall);
-        std::string error;
-        engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error);
-        PanelFixture::TearDown();
-    }
-
-    static void ResetAudioServices()
-    {
-        AudioManager::ResetForTests();
-        AssetBundleManager::ResetForTests();
-        ConfigData::ResetForTests();
-        ConfigManager::ResetForTests();
-        UserDataManager::ResetForTests();
-        MonoUpdateManager::updateAction = nullptr;
-    }
-
-    // One frame of the app: clocks, downloads, scene, tweens, the null audio device.
-    static void Frame()
-    {
-        engine::Time::Advance(1.0f / 90.0f);
-        engine::Downloads::Advance();
-        MonoUpdateManager::updateAction();
-        engine::Scene::UpdateComponents();
-        engine::Tweens::Update();
-        engine::AudioSystem::Update();
-        engine::Scene::FlushDestroyed();
-    }
-    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 300)
-    {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            Frame();
-        return done();
-    }
-    static void Seconds(float seconds)
-    {
-        for (int i = 0; i < int(seconds * 90 + 0.5f); ++i)
-            Frame();
     }
 
     static AudioManager& Audio() { return AudioManager::Instance(); }
@@ -139,7 +91,7 @@ TEST_F(AudioManagerTest, TheFirstRequestOfASongFetchesItAndPlaysItLooping)
     EXPECT_NEAR(Audio().ClipLength(), 0.6f, 1e-5);
     EXPECT_TRUE(Audio().IsAudioPlaying());
     EXPECT_TRUE(Channel()->Loop());
-    Seconds(0.9f); // loops past its end
+    Seconds(0.9); // loops past its end
     EXPECT_TRUE(Audio().IsAudioPlaying());
     EXPECT_NEAR(Audio().PlayingTime(), 0.3f, 0.02f);
 }
@@ -147,7 +99,7 @@ TEST_F(AudioManagerTest, TheFirstRequestOfASongFetchesItAndPlaysItLooping)
 TEST_F(AudioManagerTest, TheSongOnTheChannelRestartsFromZeroWithoutFetchOrCallback)
 {
     StartSongOne();
-    Seconds(0.3f);
+    Seconds(0.3);
     Audio().Pause();
     Audio().SetLoopState(false);
     int progressBefore = progressCalls, startedBefore = startedCalls;
@@ -213,13 +165,16 @@ TEST_P(AudioManagerSoundTest, TheSoundSettingGatesKnocksButNotTheMusic)
     EXPECT_EQ(recorder.ClipNames(engine::AudioEventType::OneShot),
               std::vector<std::string>(size_t(GetParam().knocks), "muyu_wood"));
     EXPECT_EQ(engine::AudioSystem::Mixer().OneShotCount(), GetParam().knocks);
-    Seconds(0.1f);
+    Seconds(0.1);
     EXPECT_TRUE(Audio().IsAudioPlaying());
     EXPECT_GT(Channel()->TimeSamples(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AudioManagerSoundTest,
-                         ::testing::Values(SoundCase{0, 0}, SoundCase{1, 1}, SoundCase{2, 1}));
+                         ::testing::Values(SoundCase{0, 0}, SoundCase{1, 1}, SoundCase{2, 1}),
+                         [](const ::testing::TestParamInfo<SoundCase>& info) {
+                             return "Sound" + NumberName(info.param.sound) + "Knocks" + NumberName(info.param.knocks);
+                         });
 
 TEST_F(AudioManagerTest, QuickTapsOverlapOnOneCachedClip)
 {
@@ -231,7 +186,7 @@ TEST_F(AudioManagerTest, QuickTapsOverlapOnOneCachedClip)
     ASSERT_EQ(recorder.Count(engine::AudioEventType::OneShot), 2);
     EXPECT_EQ(recorder.Events()[0].clip, recorder.Events()[1].clip);
     EXPECT_EQ(recorder.Events()[0].clip->Name(), "temple_block");
-    Seconds(0.5f); // both 0.4 s knocks have ended
+    Seconds(0.5); // both 0.4 s knocks have ended
     EXPECT_EQ(engine::AudioSystem::Mixer().OneShotCount(), 0);
     EXPECT_FALSE(Audio().IsAudioPlaying()); // the music channel was never touched
 }
@@ -265,11 +220,11 @@ TEST_F(AudioManagerTest, PitchStopAndPositionWorkOnTheChannel)
     StartSongOne();
     Audio().Play(2);
     EXPECT_FALSE(Channel()->Loop());
-    Seconds(0.1f);
+    Seconds(0.1);
     EXPECT_NEAR(Audio().PlayingTime(), 0.2f + 1.0f / 90, 0.03f);
     Audio().SetPlayingTime(0.5f);
     EXPECT_NEAR(Audio().PlayingTime(), 0.5f, 1e-5);
-    Seconds(0.1f); // the end of a clip that no longer loops
+    Seconds(0.1); // the end of a clip that no longer loops
     EXPECT_FALSE(Audio().IsAudioPlaying());
     Audio().Play(2);
     Audio().StopBGMusic();

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/AppFixture.h"
 
 #include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
@@ -12,16 +12,23 @@
 
 namespace {
 
-class FirstAudioSourceTest : public SceneFixture {
+class FirstAudioSourceTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        SceneFixture::SetUp();
+        AppFixture::SetUp();
         engine::AudioSystem::Open(engine::AudioOutput::Null);
+        savedResources = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         WireApp();
-        Game::InitState = false;
     }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        engine::Paths::SetResourcesPath(savedResources);
+    }
+
+    std::string savedResources;
 };
 
 TEST_F(FirstAudioSourceTest, TheStartSceneCarriesTheMusicChannel)

@@ -1,4 +1,6 @@
-#include "../data/StoreFixture.h"
+#include "app/data/StoreFixture.h"
+
+#include "support/CaseNames.h"
 
 #include "app/audio/VibrateTools.h"
 #include "engine/platform/RecordingAndroidBridge.h"
@@ -11,17 +13,6 @@ using engine::RecordingAndroidBridge;
 
 class VibrateToolsTest : public StoreFixture {
 protected:
-    void SetUp() override
-    {
-        StoreFixture::SetUp();
-        VibrateTools::ResetForTests();
-    }
-    void TearDown() override
-    {
-        VibrateTools::ResetForTests();
-        AndroidBridge::Install(nullptr);
-        StoreFixture::TearDown();
-    }
     // A phone with the vibrator service; the fake stays owned by the bridge slot.
     RecordingAndroidBridge* UseAndroidDevice()
     {
@@ -58,7 +49,10 @@ TEST_P(VibrateSettingTest, OnlyTheSettingOneVibrates)
 
 INSTANTIATE_TEST_SUITE_P(Settings, VibrateSettingTest,
                          ::testing::Values(VibrateCase{0, false}, VibrateCase{1, true}, VibrateCase{2, false},
-                                           VibrateCase{-1, false}));
+                                           VibrateCase{-1, false}),
+                         [](const ::testing::TestParamInfo<VibrateCase>& info) {
+                             return "Setting" + NumberName(info.param.setting) + (info.param.vibrates ? "Vibrates" : "Still");
+                         });
 
 TEST_F(VibrateToolsTest, TheServiceIsFetchedOnceFromTheCurrentActivity)
 {

@@ -60,7 +60,7 @@ TEST_F(ConfigDataTest, TheSixTablesAreRequestedInOrderAndKeepTheirRowOrder)
     for (const char* sheet : {"fish", "sound", "pray", "text", "confucian", "scene"})
         EXPECT_EQ(Loader().UseCount(ConfigManager::TableUrl(sheet)), 1) << sheet;
     EXPECT_EQ(ConfigManager::TableUrl("fish"), folder / "install/Configs/fish.bytes");
-    ASSERT_TRUE(Until(AllLoaded));
+    ASSERT_TRUE(RunUntil(AllLoaded, WallClock{}));
     EXPECT_EQ(Ids(Data().TextArr()), (std::vector<int>{3, 1, 2}));
     for (int id : {1, 2, 3})
         EXPECT_FALSE(Data().GetText(id).empty()) << id;
@@ -79,7 +79,7 @@ TEST_F(ConfigDataTest, IsInlocalIsTrueOnlyForLocalOne)
 {
     WriteTablesExcept({"confucian"});
     WriteTable(std::vector<ConfucianConfig>{{{}, 1, "甲", "a", 1}, {{}, 2, "乙", "b", 0}, {{}, 3, "丙", "c", 2}});
-    ASSERT_TRUE(Until(AllLoaded));
+    ASSERT_TRUE(RunUntil(AllLoaded, WallClock{}));
     EXPECT_TRUE(Data().IsInlocal(1));
     EXPECT_FALSE(Data().IsInlocal(2));
     EXPECT_FALSE(Data().IsInlocal(3));
@@ -91,7 +91,7 @@ TEST_F(ConfigDataTest, IsInlocalIsTrueOnlyForLocalOne)
 TEST_F(ConfigDataTest, ALoadedTableIsHandedOverAtOnceAsTheSameObject)
 {
     WriteTablesExcept({});
-    ASSERT_TRUE(Until(AllLoaded));
+    ASSERT_TRUE(RunUntil(AllLoaded, WallClock{}));
     std::shared_ptr<const ConfigTable<FishConfigure>> handed;
     ConfigManager::Instance().RegisterConfigCallBack<FishConfigure>([&](const auto& table) { handed = table; });
     ASSERT_TRUE(handed) << "before RegisterConfigCallBack returns";
@@ -103,7 +103,7 @@ TEST_F(ConfigDataTest, AMissingTableShowsTheLoadersErrorAsATipAndTheOthersLoad)
 {
     WriteTablesExcept({"scene"});
     Data();
-    ASSERT_TRUE(Until([] { return Loader().PendingCount() == 0; }));
+    ASSERT_TRUE(RunUntil([] { return Loader().PendingCount() == 0; }, WallClock{}));
     EXPECT_TRUE(Data().SceneArr().empty());
     EXPECT_FALSE(Data().FishDataArr().empty());
     EXPECT_FALSE(Data().TextArr().empty());
@@ -116,7 +116,7 @@ TEST_F(ConfigDataTest, MalformedAndEmptyTablesAreLoggedByNameAndLeaveOnlyThemsel
     WriteFileBytes(folder / "install/Configs/pray.bytes", std::string("\x00\x02\x00\x00\x00\x01\x00\x00\x00\x01\x00\x09" "ab", 14));
     WriteFileBytes(folder / "install/Configs/sound.bytes", "");
     Data();
-    ASSERT_TRUE(Until([] { return Loader().PendingCount() == 0; }));
+    ASSERT_TRUE(RunUntil([] { return Loader().PendingCount() == 0; }, WallClock{}));
     EXPECT_TRUE(Data().PrayArr().empty());
     EXPECT_TRUE(Data().SoundArr().empty());
     EXPECT_EQ(Data().GetMusicPath(), "");
@@ -143,7 +143,7 @@ TEST_F(ConfigDataTest, OnlyConfigRecordsCanBeRegistered)
 TEST_F(ConfigDataTest, TheShippedTablesAreCompleteForTheApp)
 {
     engine::Paths::SetInstallDataPath(WOODENFISH_INSTALL_DATA_DIR);
-    ASSERT_TRUE(Until(AllLoaded));
+    ASSERT_TRUE(RunUntil(AllLoaded, WallClock{}));
     EXPECT_GE(Data().FishDataArr().size(), 4u);
     EXPECT_GE(Data().SoundArr().size(), 5u);
     EXPECT_GE(Data().PrayArr().size(), 5u);

@@ -1,10 +1,12 @@
 #include "app/config/CSVConvertManager.h"
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
 #include "app/config/CsvBaseMgr.h"
 #include "app/config/CsvDataTools.h"
-#include "app/core/LogCapture.h"
 
 #include "engine/platform/Paths.h"
-#include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,6 @@ TEST_F(StartUpTablesTest, StartUpCreatesTheLoaderAndTheTablesArriveFromTheFrameL
     for (const char* sheet : {"fish", "sound", "pray", "text", "confucian", "scene"})
         EXPECT_EQ(Loader().UseCount(ConfigManager::TableUrl(sheet)), 1) << sheet;
     EXPECT_TRUE(ConfigData::Instance().TextArr().empty()) << "nothing arrives inside the start-up call";
-    ASSERT_TRUE(Until([] { return !ConfigData::Instance().SceneArr().empty() && !ConfigData::Instance().TextArr().empty(); }));
+    ASSERT_TRUE(RunUntil([] { return !ConfigData::Instance().SceneArr().empty() && !ConfigData::Instance().TextArr().empty(); }, WallClock{}));
     EXPECT_EQ(ConfigData::Instance().GetText(1), "功德");
 }

@@ -1,4 +1,5 @@
-#include "SceneFixture.h"
+#include "support/CaseNames.h"
+#include "support/SceneFixture.h"
 
 #include "app/core/Common.h"
 #include "app/core/Singleton.h"
@@ -22,7 +23,10 @@ TEST_P(CanvasFitting, MatchAndAspectRatio)
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasFitting,
                          ::testing::Values(FitCase{1080, 1920, 1, 1}, FitCase{1080, 2400, 0, 1.25f},
-                                           FitCase{1536, 2048, 1, 1.33333f}, FitCase{405, 877, 0, 1.21806f}));
+                                           FitCase{1536, 2048, 1, 1.33333f}, FitCase{405, 877, 0, 1.21806f}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return NumberName(info.param.width) + "x" + NumberName(info.param.height);
+                         });
 
 namespace {
 

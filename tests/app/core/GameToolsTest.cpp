@@ -1,4 +1,6 @@
-#include "SceneFixture.h"
+#include "support/AppFixture.h"
+#include "support/CaseNames.h"
+#include "support/TempFolder.h"
 
 #include "app/core/GameTools.h"
 #include "engine/audio/AudioClip.h"
@@ -27,7 +29,8 @@ TEST_P(RemoveNameTest, DropsTheLastCopySuffix)
 INSTANTIATE_TEST_SUITE_P(Names, RemoveNameTest,
                          ::testing::Values(RemoveNameCase{"ItemA(Clone)", "ItemA"},
                                            RemoveNameCase{"Fish(Gold)(Clone)", "Fish(Gold)"},
-                                           RemoveNameCase{"(Clone)", ""}));
+                                           RemoveNameCase{"(Clone)", ""}),
+                         [](const ::testing::TestParamInfo<RemoveNameCase>& info) { return LettersAndDigits(info.param.in); });
 
 TEST(GetRandomArr, PermutationOfTheRange)
 {
@@ -41,7 +44,7 @@ TEST(GetRandomArr, PermutationOfTheRange)
     EXPECT_EQ(GameTools::GetRandomArr(7, 1), (std::vector<int>{7}));
 }
 
-class GameToolsScene : public SceneFixture {};
+class GameToolsScene : public AppFixture {};
 
 TEST_F(GameToolsScene, ClearAllChildLeavesOldChildrenFor300ms)
 {
@@ -51,9 +54,9 @@ TEST_F(GameToolsScene, ClearAllChildLeavesOldChildrenFor300ms)
     GameTools::ClearAllChild(list);
     list->CreateChild("New");
     EXPECT_EQ(list->ChildCount(), 3u);
-    Step(26); // 0.289 s
+    Frames(26); // 0.289 s
     EXPECT_EQ(list->ChildCount(), 3u);
-    Step(2);
+    Frames(2);
     ASSERT_EQ(list->ChildCount(), 1u);
     EXPECT_EQ(list->Child(0)->Name(), "New");
 }
@@ -69,17 +72,15 @@ TEST_F(GameToolsScene, SetChildLayerReachesEveryDescendant)
 
 TEST_F(GameToolsScene, SaveAudioClipWritesTruncatedLittleEndianPcm)
 {
-    char pattern[] = "/tmp/appdata-XXXXXX";
-    std::string folder = mkdtemp(pattern);
+    TempFolder folder;
     std::string saved = engine::Paths::ApplicationDataPath();
-    engine::Paths::SetApplicationDataPath(folder);
+    engine::Paths::SetApplicationDataPath(folder.Path());
     // Two stereo frames: the clip's sample count (2) of interleaved values is written.
     auto clip = engine::AudioClip::FromSamples("probe", {0.5f, -1.0f, 1.0f, 0.25f});
     ASSERT_TRUE(GameTools::SaveAudioClip(*clip));
-    std::ifstream in(folder + "/1.bytes", std::ios::binary);
+    std::ifstream in(folder / "1.bytes", std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // 0.5 × 32767 = 16383.5 → 16383 (0x3fff); −1 × 32767 → −32767 (0x8001).
     EXPECT_EQ(bytes, (std::vector<unsigned char>{0xff, 0x3f, 0x01, 0x80}));
     engine::Paths::SetApplicationDataPath(saved);
-    std::filesystem::remove_all(folder);
 }

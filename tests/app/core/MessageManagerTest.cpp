@@ -1,6 +1,7 @@
 #include "app/core/MessageManager.h"
 
-#include "LogCapture.h"
+#include "support/AppFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,13 @@ struct Listener {
     void OnHandleDownLoad(float f) { heard.push_back(name + ":" + std::to_string(f)); }
 };
 
-class MessageManagerTest : public ::testing::Test {
+class MessageManagerTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        MessageManager::ClearAllMessage();
+        AppFixture::SetUp();
         heard.clear();
     }
-    void TearDown() override { MessageManager::ClearAllMessage(); }
 
     LogCapture log;
     Listener main{"main"}, other{"other"};

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/AppFixture.h"
 
 #include "app/core/MonoUpdateManager.h"
 
@@ -11,14 +11,7 @@ struct Counter {
 
 } // namespace
 
-class UpdateHub : public SceneFixture {
-protected:
-    void TearDown() override
-    {
-        MonoUpdateManager::updateAction = nullptr;
-        SceneFixture::TearDown();
-    }
-};
+class UpdateHub : public AppFixture {};
 
 TEST_F(UpdateHub, CreatedOnDemandAsPersistentObject)
 {
@@ -34,14 +27,14 @@ TEST_F(UpdateHub, DoubleRegistrationRunsTwiceAndOneRemovalLeavesOne)
     Counter counter;
     MonoUpdateManager::RegisterUpdate(Action(&counter, &Counter::Tick));
     MonoUpdateManager::RegisterUpdate(Action(&counter, &Counter::Tick));
-    Step(1);
+    Frames(1);
     EXPECT_EQ(counter.ticks, 2);
     MonoUpdateManager::RemoveUpdate(Action(&counter, &Counter::Tick));
-    Step(1);
+    Frames(1);
     EXPECT_EQ(counter.ticks, 3);
     MonoUpdateManager::RemoveUpdate(Action(&counter, &Counter::Tick));
     MonoUpdateManager::RemoveUpdate(Action(&counter, &Counter::Tick)); // not there: no change
-    Step(1);
+    Frames(1);
     EXPECT_EQ(counter.ticks, 3);
 }
 
@@ -51,7 +44,7 @@ TEST_F(UpdateHub, CallbacksRunInRegistrationOrderAndLateAfterUpdate)
     MonoUpdateManager::RegisterLateUpdate(Action([&] { order.push_back(3); }));
     MonoUpdateManager::RegisterUpdate(Action([&] { order.push_back(1); }));
     MonoUpdateManager::RegisterUpdate(Action([&] { order.push_back(2); }));
-    Step(1);
+    Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     MonoUpdateManager::lateUpdateAction = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/AppFixture.h"
 
 #include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
@@ -13,15 +13,20 @@
 
 using engine::SceneObject;
 
-class StartUp : public SceneFixture {
+class StartUp : public AppFixture {
 protected:
     void SetUp() override
     {
-        SceneFixture::SetUp();
+        AppFixture::SetUp();
         engine::Screen::Set(1080, 2400, 420);
+        savedResources = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         WireApp();
-        Game::InitState = false;
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        engine::Paths::SetResourcesPath(savedResources);
     }
 
     SceneObject* LoadStartScene()
@@ -33,6 +38,8 @@ protected:
         EXPECT_TRUE(error.empty()) << error;
         return root;
     }
+
+    std::string savedResources;
 };
 
 TEST_F(StartUp, FindsTheFixedNodesAndFitsTheCanvases)
@@ -52,14 +59,14 @@ TEST_F(StartUp, FindsTheFixedNodesAndFitsTheCanvases)
     EXPECT_NEAR(Common::AspectRatio, 1.25f, 1e-4);
 
     EXPECT_EQ(engine::Scene::FindComponentOfType<MonoUpdateManager>(), nullptr) << "the hub comes before the first frame";
-    Step(1);
+    Frames(1);
     EXPECT_NE(engine::Scene::FindComponentOfType<MonoUpdateManager>(), nullptr);
 }
 
 TEST_F(StartUp, SecondStartSceneDestroysItsOwnGame)
 {
     SceneObject* first = LoadStartScene();
-    Step(1);
+    Frames(1);
     size_t roots = engine::Scene::Roots().size();
     engine::Scene::UnloadNonPersistent();
     LoadStartScene();

@@ -267,7 +267,7 @@ TEST_F(JsonDataToolTest, FilesAreReadOnlyWithTheKeyTheyWereWrittenWith)
     ExpectNewRecord(JsonDataTool::ReadJson<UserData>(FileName));
     ASSERT_EQ(OtherFiles().size(), 1u) << "the old file is kept aside, not lost";
 
-    LoadAppSettings();
+    AppSettings::UseShipped();
     std::filesystem::rename(JsonFolder() + "/" + OtherFiles()[0], FilePath());
     KeyValueStore::DeleteKey(FileName);
     ExpectSample(JsonDataTool::ReadJson<UserData>(FileName));

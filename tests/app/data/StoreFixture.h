@@ -2,12 +2,15 @@
 // A test of the player-data store: its own persistent data path, the app's
 // settings (the cipher key and vector), a fixed clock in a chosen time zone, a
 // captured log, and nothing left behind.
+#include "support/AppFixture.h"
+#include "support/AppSettings.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
 #include "app/data/UserDataManager.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
-#include "engine/storage/CapturedLog.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/TempFolder.h"
 #include "engine/time/Clock.h"
 
 #include <BuildInfo.h>
@@ -20,31 +23,21 @@
 #include <optional>
 #include <string>
 
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public AppFixture {
 protected:
     void SetUp() override
     {
+        AppFixture::SetUp();
         savedPath = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
-        LoadAppSettings();
+        AppSettings::UseShipped();
         engine::TimeZone::Use("UTC");
         StandOn({2026, 5, 5, 12, 0, 0});
     }
     void TearDown() override
     {
-        if (UserDataManager::HasInstance())
-            UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
+        AppFixture::TearDown();
         engine::Paths::SetPersistentDataPath(savedPath);
-        engine::Clock::SetSource({});
-        engine::TimeZone::Use("");
-        LoadAppSettings();
-    }
-
-    static void LoadAppSettings()
-    {
-        std::string error;
-        ASSERT_TRUE(engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) << error;
     }
 
     // Fixes the clock at a local date-time of the current zone.
@@ -98,6 +91,6 @@ protected:
     }
 
     TempFolder folder;
-    CapturedLog log;
+    LogCapture log{LogEcho::Off};
     std::string savedPath;
 };

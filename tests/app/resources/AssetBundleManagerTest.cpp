@@ -42,7 +42,7 @@ TEST_F(AssetBundleManagerTest, AResultArrivesWithProgressAndLaterCallersGetTheSa
     Handlers first;
     Loader().DownLoadAsset(url, ObjectType::Bytes, first.done, first.onProgress, first.onFail);
     EXPECT_EQ(Loader().PendingCount(), 1u);
-    ASSERT_TRUE(Until([&] { return Loader().PendingCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
     ASSERT_EQ(first.results.size(), 1u);
     EXPECT_EQ(std::string(first.results[0]->begin(), first.results[0]->end()), body);
     EXPECT_TRUE(first.failures.empty());
@@ -76,7 +76,7 @@ TEST_F(AssetBundleManagerTest, TwoRequestsForOneUrlInOneFrameShareOneDownload)
         order.push_back("second " + std::any_cast<std::string>(o));
     }), second.onProgress, second.onFail);
     EXPECT_EQ(Loader().PendingCount(), 1u);
-    ASSERT_TRUE(Until([&] { return order.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }, WallClock{}));
     EXPECT_EQ(order, (std::vector<std::string>{"first 心无挂碍", "second 心无挂碍"}));
     EXPECT_TRUE(second.progress.empty()) << "a joining caller's progress is not used";
     EXPECT_EQ(server.Requests("/Book/1.txt"), 1);
@@ -87,13 +87,13 @@ TEST_F(AssetBundleManagerTest, AnotherStatusCallsNoHandlerAndTheUrlIsReadAgainLa
     const std::string url = server.Url("/Configs/none.bytes");
     Handlers handlers;
     Loader().DownLoadAsset(url, ObjectType::Bytes, handlers.done, nullptr, handlers.onFail);
-    ASSERT_TRUE(Until([&] { return Loader().PendingCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
     EXPECT_TRUE(handlers.results.empty());
     EXPECT_TRUE(handlers.failures.empty());
 
     server.Serve("/Configs/none.bytes", "now it is here");
     Loader().DownLoadAsset(url, ObjectType::Bytes, handlers.done, nullptr, handlers.onFail);
-    ASSERT_TRUE(Until([&] { return !handlers.results.empty(); })) << "a new read, not a wait on the old one";
+    ASSERT_TRUE(RunUntil([&] { return !handlers.results.empty(); }, WallClock{})) << "a new read, not a wait on the old one";
     EXPECT_EQ(server.Requests("/Configs/none.bytes"), 2);
 }
 
@@ -104,7 +104,7 @@ TEST_F(AssetBundleManagerTest, ARefusedCertificateIsReportedOnceAndTheUrlIsReadA
     impostor.Serve("/x", "never");
     Handlers handlers;
     Loader().DownLoadAsset(impostor.Url("/x"), ObjectType::Bytes, handlers.done, handlers.onProgress, handlers.onFail);
-    ASSERT_TRUE(Until([&] { return Loader().PendingCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
     ASSERT_EQ(handlers.failures.size(), 1u);
     EXPECT_NE(handlers.failures[0].find("certificate"), std::string::npos) << handlers.failures[0];
     EXPECT_TRUE(handlers.results.empty());
@@ -113,7 +113,7 @@ TEST_F(AssetBundleManagerTest, ARefusedCertificateIsReportedOnceAndTheUrlIsReadA
 
     Loader().DownLoadAsset(impostor.Url("/x"), ObjectType::Bytes, handlers.done, handlers.onProgress, handlers.onFail);
     EXPECT_EQ(Loader().PendingCount(), 1u) << "a failed read does not hold its URL";
-    ASSERT_TRUE(Until([&] { return handlers.failures.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return handlers.failures.size() == 2; }, WallClock{}));
     EXPECT_EQ(impostor.Requests("/x"), 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(AssetBundleManagerTest, LocalPathsAndFileUrlsAreReadLikeDownloads)
                            ObjectCallBack([&](const std::any& o) { texts.push_back(std::any_cast<std::string>(o)); }));
     Loader().DownLoadAsset("file://" + folder / "install/Configs/local.bytes", ObjectType::String,
                            ObjectCallBack([&](const std::any& o) { texts.push_back(std::any_cast<std::string>(o)); }));
-    ASSERT_TRUE(Until([&] { return texts.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }, WallClock{}));
     EXPECT_EQ(texts, (std::vector<std::string>{"abc", "abc"}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(AssetBundleManagerTest, HttpSendNeitherCachesNorCounts)
     ObjectCallBack done([&](const std::any&) { ++results; });
     Loader().HttpSend(server.Url("/ping"), ObjectType::String, done);
     Loader().HttpSend(server.Url("/ping"), ObjectType::String, done);
-    ASSERT_TRUE(Until([&] { return results == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return results == 2; }, WallClock{}));
     EXPECT_EQ(server.Requests("/ping"), 2);
     EXPECT_EQ(Loader().UseCount(server.Url("/ping")), 0);
 }
@@ -163,7 +163,7 @@ TEST_F(AssetBundleManagerTest, CancelledRequestsReportNothingAndTheirUrlIsReadAg
         Frame();
     EXPECT_TRUE(handlers.results.empty() && handlers.progress.empty() && handlers.failures.empty());
     Loader().DownLoadAsset(server.Url("/a"), ObjectType::Bytes, handlers.done);
-    ASSERT_TRUE(Until([&] { return handlers.results.size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return handlers.results.size() == 1; }, WallClock{}));
 }
 
 TEST_F(AssetBundleManagerTest, ARemoteFileIsStoredUnderItsLastSegmentAndNowhereElse)
@@ -173,7 +173,7 @@ TEST_F(AssetBundleManagerTest, ARemoteFileIsStoredUnderItsLastSegmentAndNowhereE
     std::vector<std::string> failures;
     StringCallBack fail([&](const std::string& text) { failures.push_back(text); });
     Loader().DownLoadRemoteFile(server.Url("/files/notes.txt"), CallBack([&] { ++done; }), nullptr, fail);
-    ASSERT_TRUE(Until([&] { return done == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }, WallClock{}));
     EXPECT_EQ(ReadFileBytes(folder / "persistent/TempFile/notes.txt"), "kept");
 
     for (const std::string bad : {"/files/", "/files/.", "/files/..", "/files/a\\..\\b"}) {
@@ -223,7 +223,7 @@ TEST_F(AssetBundleManagerTest, AFireAndForgetGetReachesTheServerAndIsDroppedWhen
     WebHttpRequest::Instance().HttpGetRequest(server.Url("/hello"));
     WebHttpRequest::Instance().HttpGetRequest(server.Url("/hello"));
     EXPECT_EQ(WebHttpRequest::Instance().RunningCount(), 2u);
-    ASSERT_TRUE(Until([] { return WebHttpRequest::Instance().RunningCount() == 0; }));
+    ASSERT_TRUE(RunUntil([] { return WebHttpRequest::Instance().RunningCount() == 0; }, WallClock{}));
     EXPECT_EQ(server.Requests("/hello"), 2);
     WebHttpRequest::ResetForTests();
 }

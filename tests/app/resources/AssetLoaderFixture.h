@@ -2,20 +2,19 @@
 // The asset loader against the loopback HTTPS server and temporary installation
 // and persistent folders: the panel services (for the tip), the null audio
 // device (for decoded recordings), small tables in Configs/ and the song server
-// setting pointed at the server.
+// setting pointed at the server. Waits on the server have a wall-clock limit.
 #include "app/ui/PanelFixture.h"
-#include "engine/net/DownloadFixture.h"
+
+#include "support/AppSettings.h"
+#include "support/DownloadFixture.h"
 
 #include "app/config/ConfigData.h"
 #include "app/config/ConfigManager.h"
 #include "app/config/TableFile.h"
-#include "app/core/MonoUpdateManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "app/screens/tip/TipPanel.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/platform/Settings.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>
@@ -35,38 +34,20 @@ protected:
         std::filesystem::create_directories(folder / "install/Configs");
         UseSongServer(server.Base());
         engine::AudioSystem::Open(engine::AudioOutput::Null);
-        ResetServices();
     }
     void TearDown() override
     {
-        ResetServices();
-        engine::KeyValueStore::Close();
+        PanelFixture::TearDown();
         engine::Paths::SetPersistentDataPath(savedPersistent);
         engine::Paths::SetInstallDataPath(savedInstall);
-        std::string error;
-        engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error);
-        PanelFixture::TearDown();
-    }
-
-    static void ResetServices()
-    {
-        AssetBundleManager::ResetForTests();
-        ConfigData::ResetForTests();
-        ConfigManager::ResetForTests();
-        UserDataManager::ResetForTests();
-        MonoUpdateManager::updateAction = nullptr;
     }
 
     // The app's settings with another song server.
     static void UseSongServer(const std::string& base)
     {
-        std::ifstream settings(WOODENFISH_ASSET_DIR "/settings.toml");
-        std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
-        auto line = text.find("server_base_url");
-        ASSERT_NE(line, std::string::npos);
-        text.replace(line, text.find('\n', line) - line, "server_base_url = \"" + base + "\"");
-        std::string error;
-        ASSERT_TRUE(engine::Settings::LoadText(text, error)) << error;
+        std::string settings = AppSettings::ShippedText();
+        AppSettings::Set(settings, "server_base_url", "\"" + base + "\"");
+        AppSettings::Use(settings);
     }
 
     template <class T>
@@ -78,14 +59,6 @@ protected:
         WriteFileBytes(folder / ("install/Configs/" + (name.empty() ? std::string(T::excelInfo.Sheet) : name) + ".bytes"),
                        std::string(bytes.begin(), bytes.end()));
     }
-
-    // One frame of the app as the loader sees it: downloads, then the hub's callbacks.
-    static void Frame()
-    {
-        engine::Downloads::Advance();
-        Frames(1);
-    }
-    static bool Until(const std::function<bool()>& done) { return RunUntil(done, [] { Frames(1); }); }
 
     static AssetBundleManager& Loader() { return AssetBundleManager::Instance(); }
 

@@ -1,8 +1,11 @@
 #include "app/resources/AtlasManager.h"
+
+#include "support/AppFixture.h"
+#include "support/TempFolder.h"
+
 #include "engine/platform/Paths.h"
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtlasManagerTest : public ::testing::Test {
+class AtlasManagerTest : public AppFixture {
 protected:
     void SetUp() override
     {
+        AppFixture::SetUp();
         saved = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(folder.Path());
-        engine::Resources::ClearCache();
-        AtlasManager::ResetForTests();
         fs::create_directories(folder / "Atlas/Fish");
         ASSERT_TRUE(engine::ImageFile::SavePng(*engine::Texture::Create(8, 8), folder / "Atlas/Fish/muyu_1.png"));
         ASSERT_TRUE(engine::ImageFile::SavePng(*engine::Texture::Create(4, 4), folder / "Atlas/Fish/muyu_1_line.png"));
     }
     void TearDown() override
     {
-        AtlasManager::ResetForTests();
-        engine::Resources::ClearCache();
+        AppFixture::TearDown();
         engine::Paths::SetResourcesPath(saved);
     }
     TempFolder folder;

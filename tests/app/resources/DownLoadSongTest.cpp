@@ -21,7 +21,7 @@ protected:
         }
         WriteTable(rows);
         ConfigData::Instance();
-        ASSERT_TRUE(Until([] { return ConfigData::Instance().ConfucianArr().size() == 6; }));
+        ASSERT_TRUE(RunUntil([] { return ConfigData::Instance().ConfucianArr().size() == 6; }, WallClock{}));
         std::filesystem::create_directories(folder / "install/Song");
         std::filesystem::create_directories(folder / "persistent/Song");
         log.Clear();
@@ -47,7 +47,7 @@ TEST_F(DownLoadSongTest, AShippedRecordingIsReadFromTheInstallationDataEvenWhenA
     WriteFileBytes(Cached(1), WavBytes("singing_bowl"));
     Received received;
     Loader().DownLoadSong(1, received.done, nullptr, received.fail);
-    ASSERT_TRUE(Until([&] { return !received.clips.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !received.clips.empty(); }, WallClock{}));
     ASSERT_TRUE(received.clips[0]);
     EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("muyu_wood"));
     EXPECT_NE(Seconds("muyu_wood"), Seconds("singing_bowl"));
@@ -59,7 +59,7 @@ TEST_F(DownLoadSongTest, ACachedRecordingIsReadFromPersistentStorage)
     WriteFileBytes(Cached(3), WavBytes("hand_drum"));
     Received received;
     Loader().DownLoadSong(3, received.done, nullptr, received.fail);
-    ASSERT_TRUE(Until([&] { return !received.clips.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !received.clips.empty(); }, WallClock{}));
     EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("hand_drum"));
     EXPECT_EQ(server.Requests("/woodenfish/3.mp3"), 0);
 }
@@ -73,7 +73,7 @@ TEST_F(DownLoadSongTest, ARemoteRecordingIsFetchedOnceStoredWholeAndReadFromTheC
     Received received;
     std::vector<float> progress;
     Loader().DownLoadSong(4, received.done, FloatCallBack([&](float p) { progress.push_back(p); }), received.fail);
-    ASSERT_TRUE(Until([&] { return !received.clips.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !received.clips.empty(); }, WallClock{}));
     EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("temple_block"));
     EXPECT_EQ(ReadFileBytes(Cached(4)), recording);
     EXPECT_EQ(engine::FileSystem::List(folder / "persistent/Song"), std::vector<std::string>{"4.mp3"});
@@ -85,7 +85,7 @@ TEST_F(DownLoadSongTest, ARemoteRecordingIsFetchedOnceStoredWholeAndReadFromTheC
     AssetBundleManager::ResetForTests();
     Received nextRun;
     Loader().DownLoadSong(4, nextRun.done, nullptr, nextRun.fail);
-    ASSERT_TRUE(Until([&] { return !nextRun.clips.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !nextRun.clips.empty(); }, WallClock{}));
     EXPECT_EQ(server.Requests("/woodenfish/4.mp3"), 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(DownLoadSongTest, TwoRequestsBeforeTheFirstDownloadEndsDownloadTwice)
     Received first, second;
     Loader().DownLoadSong(5, first.done, nullptr, first.fail);
     Loader().DownLoadSong(5, second.done, nullptr, second.fail);
-    ASSERT_TRUE(Until([&] { return first.clips.size() == 1 && second.clips.size() == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return first.clips.size() == 1 && second.clips.size() == 1; }, WallClock{}));
     EXPECT_EQ(server.Requests("/woodenfish/5.mp3"), 2);
     EXPECT_TRUE(first.clips[0] && second.clips[0]);
 }
@@ -107,7 +107,7 @@ TEST_F(DownLoadSongTest, AFailedDownloadCallsFailShowsTheSameTextAsATipAndStores
     UseSongServer(impostor.Base());
     Received received;
     Loader().DownLoadSong(6, received.done, nullptr, received.fail);
-    ASSERT_TRUE(Until([&] { return !received.failures.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !received.failures.empty(); }, WallClock{}));
     EXPECT_EQ(received.failures.size(), 1u);
     EXPECT_NE(received.failures[0].find("certificate"), std::string::npos) << received.failures[0];
     EXPECT_EQ(TipText(), received.failures[0]);
@@ -119,7 +119,7 @@ TEST_F(DownLoadSongTest, ARecordingThatIsNotThereOnTheServerCallsNothingAndStore
 {
     Received received;
     Loader().DownLoadSong(6, received.done, nullptr, received.fail);
-    ASSERT_TRUE(Until([&] { return Loader().PendingCount() == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
     EXPECT_EQ(server.Requests("/woodenfish/6.mp3"), 1);
     EXPECT_TRUE(received.clips.empty() && received.failures.empty());
     EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());

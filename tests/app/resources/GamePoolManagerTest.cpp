@@ -1,5 +1,7 @@
 #include "PoolFixture.h"
 
+#include "support/CaseNames.h"
+
 #include "engine/fx/ParticleSystem.h"
 
 
@@ -78,7 +80,10 @@ TEST_P(PoolParkedDistanceTest, AnObjectNearTheHidePositionCountsAsParked)
 
 INSTANTIATE_TEST_SUITE_P(Distances, PoolParkedDistanceTest,
                          ::testing::Values(ParkCase{0, true}, ParkCase{1.5f, true}, ParkCase{2, true},
-                                           ParkCase{2.5f, false}, ParkCase{100, false}));
+                                           ParkCase{2.5f, false}, ParkCase{100, false}),
+                         [](const ::testing::TestParamInfo<ParkCase>& info) {
+                             return "Off" + NumberName(info.param.distance) + (info.param.free ? "Parked" : "InUse");
+                         });
 
 TEST_F(GamePoolManagerTest, ATypeWithoutARecordGivesNothing)
 {

@@ -2,9 +2,12 @@
 // resources and draw something: a renamed file or a table typo would otherwise
 // show up only as an empty fish or a black screen.
 #include "app/config/CsvText.h"
+
+#include "support/AppFixture.h"
+#include "support/RenderTestPixels.h"
+
 #include "app/resources/AtlasManager.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/RenderTestPixels.h"
 #include "engine/resources/Resources.h"
 
 #include <BuildInfo.h>
@@ -55,19 +58,17 @@ double OpaqueShare(const engine::Sprite& sprite)
     return all ? double(opaque) / double(all) : 0;
 }
 
-class ShippedArt : public ::testing::Test {
+class ShippedArt : public AppFixture {
 protected:
     void SetUp() override
     {
+        AppFixture::SetUp();
         saved = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
-        engine::Resources::ClearCache();
-        AtlasManager::ResetForTests();
     }
     void TearDown() override
     {
-        AtlasManager::ResetForTests();
-        engine::Resources::ClearCache();
+        AppFixture::TearDown();
         engine::Paths::SetResourcesPath(saved);
     }
     std::string saved;

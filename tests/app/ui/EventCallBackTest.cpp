@@ -1,6 +1,7 @@
 #include "app/ui/EventCallBack.h"
 
-#include "app/core/LogCapture.h"
+#include "support/AppFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,8 @@ struct GroupHandler {
     void OnHandleCallBack(PanelBtnType panelBtnType) { codes.push_back(static_cast<int>(panelBtnType)); }
 };
 
-class EventCallBackTest : public ::testing::Test {
+class EventCallBackTest : public AppFixture {
 protected:
-    void SetUp() override { EventCallBack::ResetForTests(); }
-    void TearDown() override { EventCallBack::ResetForTests(); }
 
     static void Register(PanelBtnType group, GroupHandler& handler)
     {

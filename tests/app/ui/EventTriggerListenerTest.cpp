@@ -1,5 +1,7 @@
 #include "app/ui/EventTriggerListener.h"
 
+#include "support/AppFixture.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Screen.h"
@@ -18,11 +20,11 @@ using engine::PointerEventData;
 
 namespace {
 
-class EventTriggerListenerTest : public ::testing::Test {
+class EventTriggerListenerTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        engine::PointerEvents::Reset();
+        AppFixture::SetUp();
         canvas = engine::Scene::Create("Canvas");
         canvas->AddComponent<engine::UIRect>();
         canvas->AddComponent<engine::Canvas>();
@@ -32,11 +34,6 @@ protected:
         rect->SetAnchorMax({1, 1});
         rect->SetSizeDelta({0, 0});
         mask->AddComponent<engine::Image>();
-    }
-    void TearDown() override
-    {
-        engine::PointerEvents::Reset();
-        engine::Scene::Clear();
     }
 
     // Records every hook into `events` under its name.

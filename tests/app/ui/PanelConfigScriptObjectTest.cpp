@@ -1,6 +1,7 @@
 #include "app/ui/PanelConfigScriptObject.h"
 
-#include "app/core/LogCapture.h"
+#include "support/LogCapture.h"
+
 #include "app/ui/BaseLogic.h"
 #include "app/startup/PanelClassTable.h"
 #include "app/ui/PanelClasses.h"

@@ -1,7 +1,7 @@
-#include "SceneFixture.h"
+#include "support/AppFixture.h"
+#include "support/LogCapture.h"
 
 #include "app/startup/AppWiring.h"
-#include "app/core/LogCapture.h"
 #include "app/ui/PanelContainer.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/ui/Button.h"
@@ -38,11 +38,11 @@ Json Item(const char* itemName, const char* path, const char* kind)
     return {{"itemName", itemName}, {"path", path}, {"kind", kind}};
 }
 
-class PanelContainerTest : public SceneFixture {
+class PanelContainerTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        SceneFixture::SetUp();
+        AppFixture::SetUp();
         WireApp();
     }
 

@@ -1,12 +1,12 @@
 #pragma once
 // A test of panels: the four layer roots of the start scene under
-// "Game/UIRoot", the app's template components, fresh panel services, and
-// frames that step the scene and the tweens. The built-in resources are the
-// app's own unless a test names another folder.
-#include "SceneFixture.h"
+// "Game/UIRoot", the app's template components and fresh services. The
+// built-in resources are the app's own unless a test names another folder.
+#include "support/AppFixture.h"
+#include "support/LogCapture.h"
+
 #include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
-#include "app/core/LogCapture.h"
 #include "app/core/MessageManager.h"
 #include "app/ui/EventCallBack.h"
 #include "app/ui/PanelConfigScriptObject.h"
@@ -19,14 +19,13 @@
 
 #include <string>
 
-class PanelFixture : public SceneFixture {
+class PanelFixture : public AppFixture {
 protected:
     void SetUp() override
     {
-        SceneFixture::SetUp();
+        AppFixture::SetUp();
         savedResources = engine::Paths::ResourcesPath();
         UseResources(std::string(WOODENFISH_ASSET_DIR) + "/resources");
-        ResetServices();
         WireApp();
         engine::SceneObject* uiRoot = engine::Scene::Create("Game")->CreateChild("UIRoot");
         Common::SetFirstLayerObj(MakeLayer(uiRoot, "FirstLayer", 0));
@@ -36,10 +35,9 @@ protected:
     }
     void TearDown() override
     {
-        ResetServices();
+        AppFixture::TearDown();
         engine::Paths::SetResourcesPath(savedResources);
         engine::Resources::ClearCache();
-        SceneFixture::TearDown();
     }
 
     static void UseResources(const std::string& folder)
@@ -49,32 +47,12 @@ protected:
         PanelConfigScriptObject::ResetForTests();
     }
 
-    // Frames of the app's loop as far as panels see it: clocks, components, tweens, frees.
-    static void Frames(int frames, float step = 1.0f / 90.0f)
-    {
-        for (int i = 0; i < frames; ++i) {
-            engine::Time::Advance(step);
-            engine::Scene::UpdateComponents();
-            engine::Tweens::Update();
-            engine::Scene::FlushDestroyed();
-        }
-    }
-
     static UIPanelManager& Panels() { return UIPanelManager::Instance(); }
 
     LogCapture log;
 
 private:
-    static void ResetServices()
-    {
-        UIPanelManager::ResetForTests();
-        PanelConfigScriptObject::ResetForTests();
-        EventCallBack::ResetForTests();
-        MessageManager::ClearAllMessage();
-        engine::Tweens::Reset();
-    }
-
-    engine::SceneObject* MakeLayer(engine::SceneObject* uiRoot, const char* name, int sortOrder)
+    static engine::SceneObject* MakeLayer(engine::SceneObject* uiRoot, const char* name, int sortOrder)
     {
         engine::SceneObject* layer = uiRoot->CreateChild(name);
         layer->AddComponent<engine::UIRect>();

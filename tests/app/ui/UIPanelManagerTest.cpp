@@ -1,8 +1,9 @@
 #include "PanelFixture.h"
 
+#include "support/TempFolder.h"
+
 #include "app/ui/BasePanel.h"
 #include "app/ui/PanelClasses.h"
-#include "engine/storage/TempFolder.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -249,10 +250,10 @@ TEST_F(UIPanelManagerTest, ClosingOrDestroyingWhatIsNotOpenOnlyInforms)
 {
     Panels().DestroyPanel(PanelType::MainPanel);
     Panels().ClosePanel(PanelType::PrayPanel);
-    ASSERT_EQ(log.entries.size(), 2u);
-    EXPECT_EQ(log.entries[0].message, "the Panel type is not in dicMainPanel");
-    EXPECT_EQ(log.entries[1].message, "the Panel type is not in dicPrayPanel");
-    EXPECT_EQ(log.entries[0].type, engine::LogType::Log);
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message, "the Panel type is not in dicMainPanel");
+    EXPECT_EQ(log.Entries()[1].message, "the Panel type is not in dicPrayPanel");
+    EXPECT_EQ(log.Entries()[0].type, engine::LogType::Log);
     EXPECT_TRUE(events.empty());
 }
 

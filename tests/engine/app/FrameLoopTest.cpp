@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"

@@ -1,20 +1,21 @@
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 
 using namespace engine;
 
 class ScriptTiming : public SceneFixture {
 protected:
-    // Frames until the script has run out (the final command is a print that
-    // finds nothing to print, so the script ends without quitting the app).
+    // Frames until the script has run out, the runner driving the engine's
+    // frames as it drives the app's.
     int FramesToFinish(const std::string& script, float step)
     {
         std::string error;
         EXPECT_TRUE(ScriptRunner::Parse(script, "test", error)) << error;
+        Application::SetFrameDriver(&ScriptRunner::Step);
         for (int frame = 1; frame <= 1000; ++frame) {
-            Time::Advance(step);
-            ScriptRunner::Step();
+            Frame(step);
             if (ScriptRunner::Finished())
                 return frame;
         }

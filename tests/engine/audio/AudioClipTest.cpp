@@ -1,6 +1,7 @@
 #include "AudioFixture.h"
 
-#include "app/core/LogCapture.h"
+#include "support/LogCapture.h"
+
 #include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
 

@@ -1,5 +1,8 @@
 #pragma once
-// The null audio output on a stepped clock, and clips made of known samples.
+// The null audio output on a stepped clock (the engine's frame mixes the
+// frame's unscaled duration), and clips made of known samples.
+#include "support/SceneFixture.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
@@ -9,20 +12,12 @@
 
 #include <vector>
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public SceneFixture {
 protected:
     void SetUp() override
     {
-        engine::Scene::Clear();
-        engine::Time::Reset();
+        SceneFixture::SetUp();
         engine::AudioSystem::Open(engine::AudioOutput::Null);
-        engine::AudioSystem::Mixer().StopAllOneShots();
-    }
-    void TearDown() override
-    {
-        engine::AudioSystem::SetTap({});
-        engine::AudioSystem::Mixer().StopAllOneShots();
-        engine::Scene::Clear();
     }
 
     // `frames` frames whose left and right samples are both `value`.
@@ -37,14 +32,5 @@ protected:
         for (int i = 0; i < frames; ++i)
             samples[size_t(2 * i)] = samples[size_t(2 * i + 1)] = float(i) / float(frames);
         return engine::AudioClip::FromSamples(name, std::move(samples));
-    }
-
-    // Frames of the frame loop: the clock advances, then the null device mixes.
-    static void StepFrames(int frames, float step)
-    {
-        for (int i = 0; i < frames; ++i) {
-            engine::Time::Advance(step);
-            engine::AudioSystem::Update();
-        }
     }
 };

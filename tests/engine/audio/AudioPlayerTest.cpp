@@ -1,5 +1,7 @@
 #include "AudioFixture.h"
 
+#include "support/CaseNames.h"
+
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Scene.h"
@@ -34,7 +36,7 @@ TEST_P(AudioPositionTest, PositionFollowsTheSteppedClockExactly)
     player->SetClip(Constant("long", 10 * AudioClip::Frequency, 0.1f));
     player->SetPitch(c.pitch);
     player->Play();
-    StepFrames(c.frames, c.step);
+    Frames(c.frames, c.step);
     EXPECT_EQ(player->TimeSamples(), c.expected);
     EXPECT_NEAR(player->Time(), float(c.expected) / AudioClip::Frequency, 1e-5);
     EXPECT_TRUE(player->IsPlaying());
@@ -45,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, AudioPositionTest,
                                            StepCase{1.0f / 90, 90, 1, 48000},      // the app's frame rate
                                            StepCase{1.0f / 90, 45, 2, 48000},      // double speed
                                            StepCase{0.1f, 10, 0.5f, 24000},        // half speed
-                                           StepCase{0.25f, 1, 1.5f, 18000}));
+                                           StepCase{0.25f, 1, 1.5f, 18000}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                             return "Frames" + NumberName(info.param.frames) + "Pitch" + NumberName(info.param.pitch);
+                         });
 
 TEST_F(AudioPlayerTest, TimeScaleDoesNotSlowSound)
 {
@@ -53,7 +58,7 @@ TEST_F(AudioPlayerTest, TimeScaleDoesNotSlowSound)
     player->SetClip(Constant("long", AudioClip::Frequency, 0.1f));
     player->Play();
     Time::SetTimeScale(0);
-    StepFrames(10, 0.05f);
+    Frames(10, 0.05f);
     EXPECT_EQ(player->TimeSamples(), AudioClip::Frequency / 2);
 }
 
@@ -67,7 +72,7 @@ TEST_F(AudioPlayerTest, LoopWrapsAndAnEndedClipRewindsAndStops)
     looping->SetLoop(true);
     looping->Play();
     once->Play();
-    StepFrames(3, 0.25f);
+    Frames(3, 0.25f);
     EXPECT_TRUE(looping->IsPlaying());
     EXPECT_EQ(looping->TimeSamples(), AudioClip::Frequency / 4);
     EXPECT_FALSE(once->IsPlaying());
@@ -79,13 +84,13 @@ TEST_F(AudioPlayerTest, PauseKeepsThePlaceStopRewinds)
     AudioPlayer* player = MakePlayer();
     player->SetClip(Constant("long", 4 * AudioClip::Frequency, 0.1f));
     player->Play();
-    StepFrames(1, 0.5f);
+    Frames(1, 0.5f);
     player->Pause();
     EXPECT_FALSE(player->IsPlaying());
-    StepFrames(4, 0.5f);
+    Frames(4, 0.5f);
     EXPECT_EQ(player->TimeSamples(), AudioClip::Frequency / 2);
     player->Play();
-    StepFrames(1, 0.5f);
+    Frames(1, 0.5f);
     EXPECT_EQ(player->TimeSamples(), AudioClip::Frequency);
     player->Stop();
     EXPECT_FALSE(player->IsPlaying());
@@ -121,7 +126,7 @@ TEST_F(AudioPlayerTest, ANewClipStopsAndRewinds)
     AudioPlayer* player = MakePlayer();
     player->SetClip(Constant("a", AudioClip::Frequency, 0.1f));
     player->Play();
-    StepFrames(1, 0.3f);
+    Frames(1, 0.3f);
     player->SetClip(Constant("b", AudioClip::Frequency, 0.1f));
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(player->TimeSamples(), 0);

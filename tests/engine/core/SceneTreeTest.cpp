@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -73,9 +73,9 @@ TEST_F(SceneTree, DelayedDestructionWaitsForGameTime)
     SceneObject* a = Scene::Create("A");
     Handle<SceneObject> handle(a);
     Scene::Destroy(a, Delay{0.3f});
-    Step(26); // 0.289 s
+    Frames(26); // 0.289 s
     EXPECT_TRUE(handle);
-    Step(2);
+    Frames(2);
     EXPECT_FALSE(handle);
 }
 
@@ -110,9 +110,9 @@ TEST_F(SceneTree, HooksRunInOrderAndNotWhileInactive)
     recorder->log = &log;
     recorder->tag = "a";
     SceneObject::EndBuild();
-    Step(1);
+    Frames(1);
     a->SetActive(false);
-    Step(1);
+    Frames(1);
     Scene::Destroy(a);
     EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:Start", "a:Update", "a:OnDestroy"}));
 }
@@ -121,7 +121,7 @@ TEST_F(SceneTree, ComponentMayDestroyItsOwnObject)
 {
     SceneObject* a = Scene::Create("A");
     Handle<SelfDestroyer> component(a->AddComponent<SelfDestroyer>());
-    Step(3);
+    Frames(3);
     EXPECT_FALSE(component);
     EXPECT_TRUE(Scene::Roots().empty());
 }

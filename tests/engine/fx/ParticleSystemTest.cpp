@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/DrawList.h"
@@ -32,7 +32,7 @@ TEST_F(ParticleSystemTest, PlayBurstsThenEmitsAtItsRateInTheStartColour)
     system->Play();
     EXPECT_TRUE(system->IsPlaying());
     EXPECT_EQ(system->ParticleCount(), 5);
-    Step(10, 0.03f); // 0.3 s: 3 more at 10 per second, none of the burst old enough to go
+    Frames(10, 0.03f); // 0.3 s: 3 more at 10 per second, none of the burst old enough to go
     EXPECT_EQ(system->ParticleCount(), 8);
     for (const auto& particle : system->Particles())
         EXPECT_EQ(particle.color, (Color{1, 0, 0, 1}));
@@ -45,10 +45,10 @@ TEST_F(ParticleSystemTest, ACycleEndsUnlessItLoops)
     looping->Settings().looping = true;
     once->Play();
     looping->Play();
-    Step(12, 0.1f);
+    Frames(12, 0.1f);
     EXPECT_FALSE(once->IsPlaying());
     EXPECT_TRUE(looping->IsPlaying());
-    Step(10, 0.1f);
+    Frames(10, 0.1f);
     EXPECT_EQ(once->ParticleCount(), 0); // every particle has lived out its life
     EXPECT_GT(looping->ParticleCount(), 0);
 }
@@ -57,16 +57,16 @@ TEST_F(ParticleSystemTest, StopLetsParticlesPlayOutClearRemovesThem)
 {
     ParticleSystem* system = MakeSystem();
     system->Play();
-    Step(3, 0.1f);
+    Frames(3, 0.1f);
     system->Stop();
     int living = system->ParticleCount();
     EXPECT_GT(living, 0);
-    Step(1, 0.05f);
+    Frames(1, 0.05f);
     EXPECT_LE(system->ParticleCount(), living);
     EXPECT_GT(system->ParticleCount(), 0);
     system->Clear();
     EXPECT_EQ(system->ParticleCount(), 0);
-    Step(5, 0.1f);
+    Frames(5, 0.1f);
     EXPECT_EQ(system->ParticleCount(), 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnAsFadingQuadsUnderACanvas)
     system->Settings().gravity = {0, 0};
     system->SetStartColor({0, 1, 0, 1});
     system->Play();
-    Step(1, 0.25f); // half a life
+    Frames(1, 0.25f); // half a life
     DrawList list;
     CanvasWalk::ForEachGraphic([&](Graphic& graphic) { graphic.Draw(list); });
     size_t vertices = 0;

@@ -1,4 +1,5 @@
-#include "engine/net/DownloadFixture.h"
+#include "support/DownloadFixture.h"
+#include "support/SceneFixture.h"
 
 #include "engine/resources/AssetBundle.h"
 
@@ -7,12 +8,13 @@
 
 namespace {
 
-class DownloadRequestTest : public ::testing::Test, protected DownloadFixture {
+// Frames of the engine (whose frame advances the downloads) until a request ends.
+class DownloadRequestTest : public SceneFixture, protected DownloadFixture {
 protected:
-    static std::shared_ptr<engine::DownloadRequest> Finished(std::shared_ptr<engine::DownloadRequest> request)
+    std::shared_ptr<engine::DownloadRequest> Finished(std::shared_ptr<engine::DownloadRequest> request)
     {
         request->Send();
-        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); })) << request->Url();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }, WallClock{})) << request->Url();
         return request;
     }
 };
@@ -31,7 +33,12 @@ TEST_F(DownloadRequestTest, AnHttpsBodyArrivesWithItsStatusAndRisingProgress)
     EXPECT_FALSE(request->IsDone()) << "nothing happens outside Advance";
     EXPECT_EQ(request->DownloadProgress(), 0.0f);
     std::vector<float> progress;
-    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }, [&] { progress.push_back(request->DownloadProgress()); }));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            progress.push_back(request->DownloadProgress());
+            return request->IsDone();
+        },
+        WallClock{}));
     EXPECT_FALSE(request->HasError()) << request->Error();
     EXPECT_EQ(request->ResponseCode(), 200);
     EXPECT_EQ(request->Text(), body);

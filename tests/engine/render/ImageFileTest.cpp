@@ -1,6 +1,8 @@
-#include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
-#include "RenderTestPixels.h"
+
+#include "support/RenderTestPixels.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
-#include "RenderTestPixels.h"
+
+#include "support/RenderTestPixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
 #include "engine/platform/Paths.h"
+
+#include "support/SceneFixture.h"
+#include "support/TempFolder.h"
+
 #include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
-#include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +15,20 @@ using namespace engine;
 
 namespace {
 
-class SpriteAtlasTest : public ::testing::Test {
+class SpriteAtlasTest : public SceneFixture {
 protected:
     void SetUp() override
     {
+        SceneFixture::SetUp();
         previous = Paths::ResourcesPath();
         Paths::SetResourcesPath(folder.Path());
-        Resources::ClearCache();
         std::filesystem::create_directories(folder / "Atlas/Fish");
         ASSERT_TRUE(ImageFile::SavePng(*Texture::Create(4, 2), folder / "Atlas/Fish/fish_1.png"));
         ASSERT_TRUE(ImageFile::SavePng(*Texture::Create(3, 3), folder / "Atlas/Fish/fish_2.png"));
     }
     void TearDown() override
     {
-        Resources::ClearCache();
+        SceneFixture::TearDown();
         Paths::SetResourcesPath(previous);
     }
     TempFolder folder;

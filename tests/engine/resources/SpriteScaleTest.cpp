@@ -1,3 +1,6 @@
+#include "support/SceneFixture.h"
+#include "support/TempFolder.h"
+
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
@@ -9,27 +12,25 @@
 
 using namespace engine;
 
-class SpriteScale : public ::testing::Test {
+class SpriteScale : public SceneFixture {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/sprites-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        SceneFixture::SetUp();
         saved_ = Paths::ResourcesPath();
-        Paths::SetResourcesPath(folder_);
-        std::filesystem::create_directories(folder_ + "/Atlas/Test");
-        std::ofstream(folder_ + "/Atlas/Test/bar.svg")
+        Paths::SetResourcesPath(folder_.Path());
+        std::filesystem::create_directories(folder_ / "Atlas/Test");
+        std::ofstream(folder_ / "Atlas/Test/bar.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#c90"/></svg>)";
-        Resources::ClearCache();
     }
     void TearDown() override
     {
-        Resources::ClearCache();
+        SceneFixture::TearDown();
         Paths::SetResourcesPath(saved_);
         Screen::Set(720, 1560, 96);
-        std::filesystem::remove_all(folder_);
     }
-    std::string folder_, saved_;
+    TempFolder folder_;
+    std::string saved_;
 };
 
 TEST_F(SpriteScale, DrawingsAreRasterisedAtTheScreensScaleAndKeepTheirDesignSize)

@@ -1,4 +1,6 @@
-#include "SceneFixture.h"
+#include "support/CaseNames.h"
+#include "support/SceneFixture.h"
+#include "support/TempFolder.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -36,6 +38,7 @@ TEST_F(Templates, BuildsTreeWithRectsAndComponents)
 }
 
 struct BadTemplate {
+    const char* name;
     const char* json;
     const char* where;
 };
@@ -54,21 +57,20 @@ TEST_P(BadTemplates, NameTheEntryAndLeaveNothingBehind)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTemplates,
-    ::testing::Values(BadTemplate{R"({"name":"A","components":[{"type":"Nope"}]})", "Broken.json: /components/0: unknown component type"},
-                      BadTemplate{R"({"name":"A","children":[{"name":"B","rect":{"pivot":[1]}}]})", "Broken.json: /children/0/rect/pivot"},
-                      BadTemplate{R"({"name":"A","components":[{"type":"Text","fontSize":"big"}]})", "/components/0/fontSize"},
-                      BadTemplate{R"({"name":"A","components":[{"type":"Image","color":"red"}]})", "/components/0/color"},
-                      BadTemplate{R"([1,2])", "Broken.json: : a scene object was expected"}));
+    ::testing::Values(BadTemplate{"UnknownComponent", R"({"name":"A","components":[{"type":"Nope"}]})", "Broken.json: /components/0: unknown component type"},
+                      BadTemplate{"ShortPivot", R"({"name":"A","children":[{"name":"B","rect":{"pivot":[1]}}]})", "Broken.json: /children/0/rect/pivot"},
+                      BadTemplate{"WordForFontSize", R"({"name":"A","components":[{"type":"Text","fontSize":"big"}]})", "/components/0/fontSize"},
+                      BadTemplate{"WordForColor", R"({"name":"A","components":[{"type":"Image","color":"red"}]})", "/components/0/color"},
+                      BadTemplate{"ArrayForObject", R"([1,2])", "Broken.json: : a scene object was expected"}),
+    CaseName{});
 
 TEST(TemplateFiles, ParseErrorGivesLineAndColumn)
 {
-    char folder[] = "/tmp/templates-XXXXXX";
-    std::string dir = mkdtemp(folder);
-    std::string file = dir + "/Bad.json";
+    TempFolder folder;
+    std::string file = folder / "Bad.json";
     std::ofstream(file) << "{\n  \"name\": \"A\",\n  \"children\": [ oops ]\n}\n";
     Json out;
     std::string error;
     EXPECT_FALSE(TemplateBuilder::ParseFile(file, out, error));
     EXPECT_NE(error.find(file + ":3:"), std::string::npos) << error;
-    std::filesystem::remove_all(dir);
 }

@@ -231,7 +231,7 @@ TEST_F(HouseAdsTest, RewardArrivesWhenTheCountDownEndsAndTheOverlayWaitsForClose
     Frames(30);
     EXPECT_EQ(Heard(), List{}) << "the reward comes once";
     ASSERT_NE(Find("AdCloseBtn"), nullptr) << "the overlay stays until closed";
-    ASSERT_TRUE(Press("AdCloseBtn"));
+    ASSERT_TRUE(PointerInput::Press("AdCloseBtn"));
     EXPECT_EQ(Heard(), List{"OnAdClose"});
     Frame();
     EXPECT_EQ(Find("HouseRewardVideo"), nullptr);
@@ -247,7 +247,7 @@ TEST_F(HouseAdsTest, ClosingBeforeTheEndGivesNoReward)
     listener->ad->ShowRewardVideoAd();
     Frames(50);
     EXPECT_EQ(Heard(), List{"OnAdShow"});
-    ASSERT_TRUE(Press("AdCloseBtn"));
+    ASSERT_TRUE(PointerInput::Press("AdCloseBtn"));
     Frames(200);
     EXPECT_EQ(Heard(), (List{"OnVideoSkip", "OnAdClose"}));
 }
@@ -265,7 +265,7 @@ TEST_F(HouseAdsTest, FullScreenVideoHandedBackWhileUpStillReportsItsClose)
     Frames(51);
     EXPECT_EQ(Heard(), (List{"OnAdShow", "OnVideoComplete"}));
     EXPECT_FALSE(listener->ad) << "released by the listener";
-    ASSERT_TRUE(Press("AdCloseBtn"));
+    ASSERT_TRUE(PointerInput::Press("AdCloseBtn"));
     EXPECT_EQ(Heard(), List{"OnAdClose"});
 }
 
@@ -294,7 +294,7 @@ TEST_F(HouseAdsTest, BannerAskedForBeforeItLoadedShowsOnArrivalAtTheBottom)
     Frame();
     EXPECT_EQ(Heard(), List{"OnAdShow"});
 
-    ASSERT_TRUE(Press("AdBanner"));
+    ASSERT_TRUE(PointerInput::Press("AdBanner"));
     EXPECT_EQ(Heard(), List{"OnAdClicked"});
     int creative = face->GetComponentInParent<HouseBannerStrip>()->Creative();
     Frames(300);

@@ -1,5 +1,6 @@
 #include "SdkFixture.h"
-#include "engine/storage/CapturedLog.h"
+
+#include "support/LogCapture.h"
 
 #include "engine/sdk/house/LocalAccountService.h"
 #include "engine/sdk/house/SignInSheet.h"
@@ -45,7 +46,7 @@ protected:
     {
         AccountRequest login = service.LoginWithScopes({"public_profile"});
         Frames(4); // the sheet rises
-        EXPECT_TRUE(Press("SignInConfirmBtn"));
+        EXPECT_TRUE(PointerInput::Press("SignInConfirmBtn"));
         Frame();
         EXPECT_TRUE(login.IsDone());
         return login.IsDone() && login.Result().account ? *login.Result().account : Account{};
@@ -81,7 +82,7 @@ TEST_F(AccountServiceTest, SheetButtonsConfirmOrCancelTheSignIn)
         // A press on the dimmed screen beside the sheet does nothing.
         PointerEvents::PointerDown({360, 1500});
         PointerEvents::PointerUp({360, 1500});
-        ASSERT_TRUE(Press(c.button));
+        ASSERT_TRUE(PointerInput::Press(c.button));
         EXPECT_FALSE(called) << "the answer comes in a later frame, not inside the press";
         Frame();
         ASSERT_TRUE(called);
@@ -229,7 +230,7 @@ TEST_F(AccountServiceTest, OutcomesArriveOnlyInLaterFramesAfterTheResponseTime)
 
 TEST_F(AccountServiceTest, FailuresOfTheServiceAreReported)
 {
-    CapturedLog log;
+    LogCapture log{LogEcho::Off};
     LocalAccountService notStarted;
     AccountRequest early = notStarted.GetCurrentAccount();
     Frame();
@@ -248,7 +249,7 @@ TEST_F(AccountServiceTest, FailuresOfTheServiceAreReported)
     AccountRequest first = service->LoginWithScopes({"public_profile"});
     AccountRequest second = service->LoginWithScopes({"public_profile"});
     Frames(4);
-    ASSERT_TRUE(Press("SignInConfirmBtn"));
+    ASSERT_TRUE(PointerInput::Press("SignInConfirmBtn"));
     Frame();
     ASSERT_TRUE(first.IsDone() && second.IsDone());
     EXPECT_EQ(first.Result().account->unionId, second.Result().account->unionId);
@@ -264,7 +265,7 @@ TEST_F(AccountServiceTest, FailuresOfTheServiceAreReported)
 
 TEST_F(AccountServiceTest, TheClientTokenIsNeverLoggedNorShown)
 {
-    CapturedLog log;
+    LogCapture log{LogEcho::Off};
     LocalAccountService service;
     AccountInitOptions badId = Options();
     badId.core.clientId = "NOT-A-CLIENT-ID";
@@ -281,15 +282,15 @@ TEST_F(AccountServiceTest, TheClientTokenIsNeverLoggedNorShown)
             EXPECT_EQ(text->GetText().find(ClientToken), std::string::npos) << "shown on the sheet";
         }
     });
-    ASSERT_TRUE(Press("SignInConfirmBtn"));
+    ASSERT_TRUE(PointerInput::Press("SignInConfirmBtn"));
     Frame();
     service.ComplianceStartup(login.Result().account->unionId);
     service.ComplianceExit();
     service.Logout();
     Frames(5);
     EXPECT_GE(log.Count(LogType::Error), 2) << "the bad options are reported";
-    EXPECT_GT(log.Lines().size(), 3u) << "the service's own log is on";
-    for (const auto& line : log.Lines())
+    EXPECT_GT(log.Entries().size(), 3u) << "the service's own log is on";
+    for (const auto& line : log.Entries())
         EXPECT_EQ(line.message.find(ClientToken), std::string::npos) << line.message;
 }
 

@@ -1,14 +1,13 @@
 #include "SdkFixture.h"
-#include "engine/render/RenderTestPixels.h"
+
+#include "support/RenderTestPixels.h"
+#include "support/Screenshots.h"
 
 #include "engine/app/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/ImageFile.h"
 #include "engine/sdk/house/HouseAdNetwork.h"
 #include "engine/sdk/house/LocalAccountService.h"
 #include "engine/sdk/house/SdkArt.h"
-
-#include <cstdlib>
 
 using namespace engine;
 
@@ -16,7 +15,7 @@ namespace {
 
 // The services' own screens drawn by the real frame loop, headless, at the
 // default window size. With WOODENFISH_SCREENSHOT_DIR set, the pictures are
-// also written there as PNG.
+// also written there (support/Screenshots.h).
 class SdkScreens : public SdkFixture {
 protected:
     void SetUp() override
@@ -24,29 +23,19 @@ protected:
         SdkFixture::SetUp();
         ApplicationOptions options;
         options.headless = true;
-        options.fixedStep = 1.0f / 90.0f;
+        options.fixedStep = FrameDriver::HeadlessStep;
         std::string error;
         ASSERT_TRUE(Application::Open(options, error)) << error;
-    }
-    void TearDown() override
-    {
-        Application::Close();
-        SdkFixture::TearDown();
+        SetFrameStep(FrameDriver::HeadlessStep);
+        SetFrameWork(DrawnFrame);
     }
 
-    static void RunSeconds(float seconds)
-    {
-        for (int i = 0; i < int(seconds * 90); ++i)
-            Application::RunFrame();
-    }
-
-    // The current picture, saved under `name` when asked for.
+    // The current picture, saved as <name>.png when pictures are asked for.
     static std::shared_ptr<Texture> Picture(const std::string& name)
     {
         auto picture = Application::Capture();
-        if (const char* folder = std::getenv("WOODENFISH_SCREENSHOT_DIR"); picture && folder && *folder) {
-            EXPECT_TRUE(ImageFile::SavePng(*picture, std::string(folder) + "/" + name));
-        }
+        if (picture)
+            Screenshots::Save(*picture, name);
         return picture;
     }
 
@@ -76,15 +65,15 @@ TEST_F(SdkScreens, SignInSheet)
     SdkArt::AddPicture(SdkArt::AddNode(app, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}), SdkArt::LacquerBackdrop(),
                        "ad-backdrop", SdkArt::DesignSize);
     service.LoginWithScopes({"public_profile"});
-    RunSeconds(0.5f);
-    auto picture = Picture("sdk-sign-in-sheet.png");
+    Seconds(0.5f);
+    auto picture = Picture("sdk-sign-in-sheet");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(Gold(PixelOf(*picture, "SignInConfirmBtn", {0.1f, 0.5f}))) << PixelOf(*picture, "SignInConfirmBtn", {0.1f, 0.5f});
     EXPECT_TRUE(DarkWood(PixelOf(*picture, "SignInCancelBtn"))) << PixelOf(*picture, "SignInCancelBtn");
     Rgba dimmed = PixelAt(*picture, Screen::Width() / 2, Screen::Height() / 3);
     // The same point without the sheet.
     Scene::Destroy(Find("AccountSignIn"));
-    Application::RunFrame();
+    Frame();
     auto bare = Application::Capture();
     Rgba lit = PixelAt(*bare, Screen::Width() / 2, Screen::Height() / 3);
     EXPECT_LT(dimmed.r * 2, lit.r) << "the screen above the sheet is dimmed: " << dimmed << " against " << lit;
@@ -106,11 +95,11 @@ TEST_F(SdkScreens, HouseRewardedVideo)
     AdSlot slot;
     slot.codeId = "951736482";
     network.CreateAdNative()->LoadRewardVideoAd(slot, listener);
-    RunSeconds(0.3f);
+    Seconds(0.3f);
     ASSERT_TRUE(listener->ad);
     listener->ad->ShowRewardVideoAd();
-    RunSeconds(3);
-    auto picture = Picture("sdk-house-rewarded-video.png");
+    Seconds(3);
+    auto picture = Picture("sdk-house-rewarded-video");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(Gold(PixelOf(*picture, "AdActionBtn", {0.1f, 0.5f}))) << PixelOf(*picture, "AdActionBtn", {0.1f, 0.5f});
     EXPECT_TRUE(Gold(PixelOf(*picture, "AdEmblem", {0.5f, 0.32f}))) << PixelOf(*picture, "AdEmblem", {0.5f, 0.32f});

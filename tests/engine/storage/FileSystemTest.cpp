@@ -1,6 +1,6 @@
 #include "engine/storage/FileSystem.h"
 
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

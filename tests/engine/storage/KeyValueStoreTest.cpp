@@ -1,8 +1,10 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include "support/LogCapture.h"
+#include "support/SceneFixture.h"
+#include "support/TempFolder.h"
+
 #include "engine/platform/Paths.h"
-#include "engine/storage/CapturedLog.h"
-#include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -14,16 +16,17 @@ using engine::LogType;
 
 namespace {
 
-class KeyValueStoreTest : public ::testing::Test {
+class KeyValueStoreTest : public SceneFixture {
 protected:
     void SetUp() override
     {
+        SceneFixture::SetUp();
         savedPath = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
     }
     void TearDown() override
     {
-        KeyValueStore::Close();
+        SceneFixture::TearDown();
         engine::Paths::SetPersistentDataPath(savedPath);
     }
 
@@ -43,7 +46,7 @@ protected:
     }
 
     TempFolder folder;
-    CapturedLog log;
+    LogCapture log{LogEcho::Off};
     std::string savedPath;
 };
 

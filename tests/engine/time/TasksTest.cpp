@@ -1,3 +1,5 @@
+#include "support/SceneFixture.h"
+
 #include "engine/core/Scene.h"
 #include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
@@ -12,29 +14,7 @@ namespace {
 
 constexpr float Step = 1.0f / 90;
 
-class TasksTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        Tasks::Reset();
-    }
-    void TearDown() override
-    {
-        Tasks::Reset();
-        Scene::Clear();
-        Time::Reset();
-    }
-    // One frame as the loop runs it: clocks, per-frame tasks, drawing, end of frame.
-    static void Frames(int count, float seconds = Step)
-    {
-        for (int i = 0; i < count; ++i) {
-            Time::Advance(seconds);
-            Tasks::Update();
-            Tasks::EndOfFrame();
-        }
-    }
-};
+class TasksTest : public SceneFixture {};
 
 Task WaitThenMark(float seconds, int& stage)
 {

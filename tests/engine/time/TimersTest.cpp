@@ -1,3 +1,5 @@
+#include "support/SceneFixture.h"
+
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
@@ -12,25 +14,17 @@ namespace {
 
 constexpr float Step = 1.0f / 90;
 
-class TimersTest : public ::testing::Test {
+// The engine's frame, and the timers stepped once after it as their owner
+// (the app's timer service) steps them.
+class TimersTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        Time::Reset();
-        Timers::Reset();
-    }
-    void TearDown() override
-    {
-        Timers::Reset();
-        Scene::Clear();
-        Time::Reset();
-    }
-    static void Frames(int count, float seconds = Step)
-    {
-        for (int i = 0; i < count; ++i) {
-            Time::Advance(seconds);
+        SceneFixture::SetUp();
+        SetFrameWork([](float seconds) {
+            Application::StepFrame(seconds);
             Timers::Update();
-        }
+        });
     }
 };
 

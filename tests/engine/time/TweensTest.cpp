@@ -1,3 +1,5 @@
+#include "support/SceneFixture.h"
+
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
@@ -14,33 +16,15 @@ namespace {
 
 constexpr float Step = 1.0f / 90;
 
-class TweensTest : public ::testing::Test {
+class TweensTest : public SceneFixture {
 protected:
     void SetUp() override
     {
-        Time::Reset();
-        Tweens::Reset();
+        SceneFixture::SetUp();
         node = Scene::Create("Node");
         rect = node->AddComponent<UIRect>();
         image = node->AddComponent<Image>();
     }
-    void TearDown() override
-    {
-        Tweens::Reset();
-        Scene::Clear();
-        Time::Reset();
-    }
-    static void Frame(float seconds = Step)
-    {
-        Time::Advance(seconds);
-        Tweens::Update();
-    }
-    static void Frames(int count, float seconds = Step)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame(seconds);
-    }
-
     SceneObject* node = nullptr;
     UIRect* rect = nullptr;
     Image* image = nullptr;

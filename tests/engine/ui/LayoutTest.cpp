@@ -1,4 +1,5 @@
-#include "SceneFixture.h"
+#include "support/CaseNames.h"
+#include "support/SceneFixture.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -62,7 +63,10 @@ TEST_P(CanvasScale, FollowsWidthOrHeight)
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                          ::testing::Values(ScaleCase{720, 1560, 0, 1}, ScaleCase{360, 780, 1, 0.5f},
                                            ScaleCase{1080, 1920, 0, 1.5f}, ScaleCase{1080, 1920, 1, 1920.0f / 1560.0f},
-                                           ScaleCase{1440, 1560, 0.5f, 1.41421356f}));
+                                           ScaleCase{1440, 1560, 0.5f, 1.41421356f}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) {
+                             return NumberName(info.param.w) + "x" + NumberName(info.param.h) + "Match" + NumberName(info.param.match);
+                         });
 
 TEST_F(Layout, CanvasRectIsScreenOverScale)
 {

@@ -1,4 +1,4 @@
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -9,12 +9,6 @@ using namespace engine;
 
 class Pointer : public SceneFixture {
 protected:
-    void SetUp() override
-    {
-        SceneFixture::SetUp();
-        PointerEvents::Reset();
-    }
-
     // A full-screen image with a button in the middle (200 × 200 at the centre).
     SceneObject* MakeButtonOverBackground(SceneObject* canvas, int* clicks)
     {

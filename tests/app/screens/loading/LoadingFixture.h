@@ -1,23 +1,23 @@
 #pragma once
 // A test of the loading screen: the panel layers and the app's panel registry,
-// the app's settings, a fresh data folder (player record and key-value store),
-// the desktop account service behind a recorder, and frames that step clocks,
-// components, tweens and tasks at 90 per second. The main screen's view is a
-// probe that notes what the loading screen showed when the main screen opened.
+// the app's settings, a fresh data folder (player record and key-value store)
+// and the desktop account service behind a recorder. The main screen's view is
+// a probe that notes what the loading screen showed when the main screen opened.
 #include "app/ui/PanelFixture.h"
+
+#include "support/AppSettings.h"
+#include "support/PointerInput.h"
+#include "support/TempFolder.h"
+
 #include "RecordingAccountService.h"
 
 #include "app/data/UserDataManager.h"
 #include "app/screens/loading/LoadingPanel.h"
 #include "app/ui/PanelClasses.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/TempFolder.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Tasks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
@@ -42,15 +42,9 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) << error;
+        AppSettings::UseShipped();
         savedPersistent = engine::Paths::PersistentDataPath();
-        engine::KeyValueStore::Close();
         engine::Paths::SetPersistentDataPath(folder.Path());
-        UserDataManager::ResetForTests();
-        engine::Tasks::Reset();
-        engine::PointerEvents::Reset();
-        LoadingPanel::GameStart = false;
 
         auto recording = std::make_unique<RecordingAccountService>();
         service = recording.get();
@@ -67,69 +61,21 @@ protected:
     {
         MainProbe::onOpen = {};
         PanelClasses::SetView("MainPanel", savedMainView);
-        engine::Tasks::Reset();
         PanelFixture::TearDown();
-        engine::AccountService::Install(nullptr);
-        LoadingPanel::GameStart = false;
-        UserDataManager::ResetForTests();
-        engine::KeyValueStore::Close();
         engine::Paths::SetPersistentDataPath(savedPersistent);
-        engine::Clock::SetSource({});
-        engine::TimeZone::Use("");
     }
 
     // --- driving
 
-    static void Frame()
-    {
-        engine::Time::Advance(1.0f / 90.0f);
-        engine::Scene::UpdateComponents();
-        engine::Tweens::Update();
-        engine::Tasks::Update();
-        engine::Scene::FlushDestroyed();
-    }
-    // Frames until at least `seconds` more have passed.
-    static void Run(float seconds)
-    {
-        float until = engine::Time::UnscaledTime() + seconds - 1e-4f;
-        while (engine::Time::UnscaledTime() < until)
-            Frame();
-    }
-    // Frames until `done` holds, for at most `seconds`; whether it came to hold.
-    static bool RunUntil(const std::function<bool()>& done, float seconds = 10)
-    {
-        float until = engine::Time::UnscaledTime() + seconds;
-        while (!done()) {
-            if (engine::Time::UnscaledTime() > until)
-                return false;
-            Frame();
-        }
-        return true;
-    }
-
     static void OpenLoading() { Panels().OpenPanel(PanelType::LoadingPanel); }
-
-    // A press and release at the centre of the named object, in screen space.
-    static bool Press(const std::string& name)
-    {
-        engine::SceneObject* target = engine::Scene::FindByName(name, true);
-        if (!target || !target->Rect() || !target->ActiveInHierarchy())
-            return false;
-        engine::Vector2 corners[4];
-        target->Rect()->GetWorldCorners(corners);
-        engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        engine::PointerEvents::PointerDown(centre);
-        engine::PointerEvents::PointerUp(centre);
-        return true;
-    }
 
     // Signs in through the service's sheet: it rises, then its confirm button.
     bool ConfirmSignIn()
     {
         if (!RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 2))
             return false;
-        Run(0.5f);
-        return Press("SignInConfirmBtn");
+        Seconds(0.5);
+        return PointerInput::Press("SignInConfirmBtn");
     }
 
     // A signed-in account as an earlier run left it in the key-value store.

@@ -42,8 +42,8 @@ TEST_F(LoadingPanelTest, OpensOnTheThirdLayerAndInitialisesTheAccountServiceFrom
     EXPECT_EQ(Fill(), 0);
     EXPECT_FALSE(LoginShown()) << "nothing to press before the account is known";
     EXPECT_FALSE(BarShown());
-    Run(1);
-    for (const auto& entry : log.entries)
+    Seconds(1);
+    for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.message.find(options.core.clientToken), std::string::npos) << "the token is a secret";
 }
 
@@ -73,7 +73,7 @@ TEST_F(LoadingPanelTest, SignInShowsTheBarFillingToOneHundredPercentThenTheMainS
 {
     OpenLoading();
     ASSERT_TRUE(RunUntil(LoginShown, 2));
-    ASSERT_TRUE(Press("LoginBtn"));
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
     ASSERT_TRUE(ConfirmSignIn());
     ASSERT_TRUE(RunUntil(BarShown, 2));
     EXPECT_FALSE(LoginShown());
@@ -88,7 +88,7 @@ TEST_F(LoadingPanelTest, SignInShowsTheBarFillingToOneHundredPercentThenTheMainS
     // The pass (0.4 s later) starts the fill, which takes two seconds.
     ASSERT_TRUE(RunUntil([] { return Fill() > 0; }, 2));
     float fillStart = engine::Time::GameTime();
-    Run(1);
+    Seconds(1);
     EXPECT_GT(Fill(), 0.3f);
     EXPECT_LT(Fill(), 1.0f);
     EXPECT_EQ(ProgressShown(), LoadingPanel::FormatPercent(Fill()));
@@ -100,7 +100,7 @@ TEST_F(LoadingPanelTest, SignInShowsTheBarFillingToOneHundredPercentThenTheMainS
     EXPECT_EQ(progressWhenMainOpened, "100%");
     EXPECT_TRUE(LoadingPanel::GameStart);
     EXPECT_EQ(View(), nullptr) << "the loading screen closes for good";
-    Run(1);
+    Seconds(1);
     EXPECT_EQ(Common::ThirdLayerObj()->Children().size(), 0u) << "and its objects are gone";
     EXPECT_EQ(mainOpenings, 1);
     EXPECT_EQ(service->complianceStarts.size(), 1u);
@@ -192,9 +192,9 @@ TEST_F(LoadingPanelTest, NetworkTipRisesAndTheScreenStaysAsItWas)
     service->local.SetComplianceAnswer(1200);
     OpenLoading();
     ASSERT_TRUE(RunUntil([] { return TipShown() == "网络连接异常!"; }, 2));
-    Run(TipPanel::RiseSeconds + 0.1f);
+    Seconds(TipPanel::RiseSeconds + 0.1f);
     EXPECT_EQ(TipShown(), "<tip hidden>");
-    Run(5);
+    Seconds(5);
     EXPECT_TRUE(BarShown());
     EXPECT_FALSE(LoginShown());
     EXPECT_EQ(Fill(), 0);
@@ -210,7 +210,7 @@ TEST_F(LoadingPanelTest, SignedOutByTheCheckTheLoginButtonSignsInAgain)
     ASSERT_TRUE(RunUntil(LoginShown, 3));
     EXPECT_FALSE(SignedIn());
     service->local.SetComplianceAnswer(500);
-    ASSERT_TRUE(Press("LoginBtn"));
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
     ASSERT_TRUE(ConfirmSignIn());
     ASSERT_TRUE(RunUntil(MainOpen, 5));
     ASSERT_EQ(service->complianceStarts.size(), 2u);
@@ -225,7 +225,7 @@ TEST_F(LoadingPanelTest, ExitedCheckSignsInWithTheSameAccountWithoutTheSheet)
     OpenLoading();
     ASSERT_TRUE(RunUntil(LoginShown, 3));
     service->local.SetComplianceAnswer(500);
-    ASSERT_TRUE(Press("LoginBtn"));
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
     Frame();
     EXPECT_EQ(service->local.OpenSheet(), nullptr) << "still signed in: no sheet";
     ASSERT_TRUE(RunUntil(MainOpen, 5));
@@ -236,18 +236,18 @@ TEST_F(LoadingPanelTest, CancelledSignInOffersTheSheetAgain)
 {
     OpenLoading();
     ASSERT_TRUE(RunUntil(LoginShown, 2));
-    ASSERT_TRUE(Press("LoginBtn"));
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
     ASSERT_TRUE(RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 2));
-    Run(1.5f);
-    ASSERT_TRUE(Press("SignInCancelBtn"));
+    Seconds(1.5f);
+    ASSERT_TRUE(PointerInput::Press("SignInCancelBtn"));
     ASSERT_TRUE(RunUntil([this] { return service->loginScopes.size() == 2; }, 0.2f))
         << "the user took longer than the pace: the sign-in is offered again at once";
     ASSERT_TRUE(RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 1));
     EXPECT_FALSE(SignedIn());
     EXPECT_TRUE(service->complianceStarts.empty());
     // A second press while the sign-in is up adds no second one.
-    Press("LoginBtn");
-    Run(1);
+    PointerInput::Press("LoginBtn");
+    Seconds(1);
     EXPECT_EQ(service->loginScopes.size(), 2u);
 }
 
@@ -257,7 +257,7 @@ TEST_F(LoadingPanelTest, FailingAccountQueryIsRetriedOnceASecondUntilItWorks)
     // Init has read the settings; from now on the service fails, and at once.
     service->local.SetResponseSeconds(0);
     service->local.SetAccountQueryFails(true);
-    Run(10);
+    Seconds(10);
     EXPECT_GE(service->accountQueries, 10);
     EXPECT_LE(service->accountQueries, 11) << "a service that fails at once is not asked every frame";
     EXPECT_FALSE(LoginShown());
@@ -265,7 +265,7 @@ TEST_F(LoadingPanelTest, FailingAccountQueryIsRetriedOnceASecondUntilItWorks)
     service->local.SetAccountQueryFails(false);
     ASSERT_TRUE(RunUntil(LoginShown, 1.1f));
     int queries = service->accountQueries;
-    Run(3);
+    Seconds(3);
     EXPECT_EQ(service->accountQueries, queries) << "no more queries once one worked";
 }
 
@@ -274,7 +274,7 @@ TEST_F(LoadingPanelTest, UnusableSettingsKeepTheQueryRetryingSlowly)
     std::string error;
     ASSERT_TRUE(engine::Settings::LoadText("[account]\nclient_id = \"short\"\nclient_token = \"x\"\n", error)) << error;
     OpenLoading();
-    Run(5);
+    Seconds(5);
     EXPECT_GE(service->accountQueries, 5);
     EXPECT_LE(service->accountQueries, 6);
     EXPECT_FALSE(LoginShown());
@@ -285,8 +285,8 @@ TEST_F(LoadingPanelTest, SignInFailingAtOnceIsOfferedAgainOnceASecond)
     service->loginsFailAtOnce = true;
     OpenLoading();
     ASSERT_TRUE(RunUntil(LoginShown, 2));
-    ASSERT_TRUE(Press("LoginBtn"));
-    Run(5);
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
+    Seconds(5);
     EXPECT_GE(service->loginScopes.size(), 5u);
     EXPECT_LE(service->loginScopes.size(), 6u);
     service->loginsFailAtOnce = false;
@@ -299,13 +299,13 @@ TEST_F(LoadingPanelTest, ASecondPassDoesNotFillTheBarTwice)
     RememberAccount("u-2");
     OpenLoading();
     ASSERT_TRUE(RunUntil([] { return Fill() > 0; }, 3));
-    Run(1);
+    Seconds(1);
     float halfWay = Fill();
     service->Report(500);
     Frame();
     EXPECT_GE(Fill(), halfWay) << "the fill goes on, it does not start again";
     ASSERT_TRUE(RunUntil(MainOpen, 1.2f));
-    Run(3);
+    Seconds(3);
     EXPECT_EQ(mainOpenings, 1);
 }
 
@@ -314,10 +314,10 @@ TEST_F(LoadingPanelTest, OutcomesAfterTheHandOverAreIgnored)
     RememberAccount("u-3");
     OpenLoading();
     ASSERT_TRUE(RunUntil(MainOpen, 5));
-    Run(1);
+    Seconds(1);
     for (int code : {500, 1100, 1200})
         service->Report(code);
-    Run(1);
+    Seconds(1);
     EXPECT_EQ(mainOpenings, 1);
     EXPECT_TRUE(SignedIn()) << "the closed screen signs nobody out";
     EXPECT_EQ(TipShown(), "<no tip>");
@@ -327,17 +327,17 @@ TEST_F(LoadingPanelTest, AgeNoticeOpensAndClosesInAnyState)
 {
     OpenLoading();
     EXPECT_FALSE(Shown("TipAnchor"));
-    ASSERT_TRUE(Press("AgeBtn"));
+    ASSERT_TRUE(PointerInput::Press("AgeBtn"));
     EXPECT_TRUE(Shown("TipAnchor"));
     EXPECT_FALSE(Node("TipAnchor/Notice/Body")->GetComponent<engine::Text>()->GetText().empty());
     ASSERT_TRUE(RunUntil(LoginShown, 2));
     EXPECT_TRUE(Shown("TipAnchor")) << "the account check leaves the notice up";
-    ASSERT_TRUE(Press("Notice"));
+    ASSERT_TRUE(PointerInput::Press("Notice"));
     EXPECT_TRUE(Shown("TipAnchor")) << "only its button closes it";
-    ASSERT_TRUE(Press("CloseBtn"));
+    ASSERT_TRUE(PointerInput::Press("CloseBtn"));
     EXPECT_FALSE(Shown("TipAnchor"));
     EXPECT_TRUE(service->loginScopes.empty());
-    ASSERT_TRUE(Press("AgeBtn"));
+    ASSERT_TRUE(PointerInput::Press("AgeBtn"));
     EXPECT_TRUE(Shown("TipAnchor"));
 }
 

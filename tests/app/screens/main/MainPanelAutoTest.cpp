@@ -10,7 +10,7 @@ protected:
     float FrameStep() const override { return 0.05f; }
     engine::Vector2 WindowSize() const override { return {90, 195}; }
     // The ad manager's debug switch: a rewarded video is granted at once.
-    void ChangeSettings(std::string& settings) override { SetSetting(settings, "is_debug", "true"); }
+    void ChangeSettings(std::string& settings) override { AppSettings::Set(settings, "is_debug", "true"); }
 
     void Grant() { Press("Bottom/ADBtn"); }
     static std::int64_t Day() { return UserDataManager::Instance().DayValue(); }
@@ -21,8 +21,8 @@ class MainPanelRewardVideoTest : public MainPanelAutoTest {
 protected:
     void ChangeSettings(std::string& settings) override
     {
-        SetSetting(settings, "load_seconds", "1.2");
-        SetSetting(settings, "reward_seconds", "15");
+        AppSettings::Set(settings, "load_seconds", "1.2");
+        AppSettings::Set(settings, "reward_seconds", "15");
     }
 };
 

@@ -1,15 +1,14 @@
 // The main screen drawn headless in the desktop window's size (405 × 877):
 // every fish look over every background, a strike with floating texts, and
 // the screen with its bars slid away; checked by pixels. With
-// WOODENFISH_SHOT_DIR=/some/folder the frames are also written as pictures:
-//   WOODENFISH_SHOT_DIR=/tmp/main build/tests/woodenfish_tests --gtest_filter='MainPanelShot*'
+// WOODENFISH_SCREENSHOT_DIR set the frames are also written as pictures
+// (support/Screenshots.h).
 #include "app/screens/main/MainScreenFixture.h"
 
-#include "engine/render/ImageFile.h"
-#include "engine/render/RenderTestPixels.h"
+#include "support/RenderTestPixels.h"
+#include "support/Screenshots.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -18,15 +17,14 @@ namespace {
 class MainPanelShot : public MainScreenFixture {
 protected:
     engine::Vector2 WindowSize() const override { return {405, 877}; }
+    bool DrawsFrames() const override { return true; }
 
-    // The frame as drawn now, also written as <name>.png when asked for.
+    // The frame as drawn now, also written as <name>.png when pictures are asked for.
     std::shared_ptr<engine::Texture> Shoot(const std::string& name)
     {
         auto frame = engine::Application::Capture();
-        if (const char* dir = std::getenv("WOODENFISH_SHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(engine::Application::SaveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
-        }
+        if (frame)
+            Screenshots::Save(*frame, name);
         return frame;
     }
     // The pixel at the centre of a node, in the frame's rows (0 at the top).
@@ -40,8 +38,7 @@ protected:
     // Pictures side by side, written as <name>.png when pictures are asked for.
     static void Strip(const std::vector<std::shared_ptr<engine::Texture>>& pictures, const std::string& name)
     {
-        const char* dir = std::getenv("WOODENFISH_SHOT_DIR");
-        if (!dir || pictures.empty())
+        if (!Screenshots::Asked() || pictures.empty())
             return;
         int w = pictures[0]->Width(), h = pictures[0]->Height(), gap = 8;
         auto sheet = engine::Texture::Create(int(pictures.size()) * (w + gap) - gap, h, "strip");
@@ -51,7 +48,7 @@ protected:
             SDL_SetSurfaceBlendMode(pictures[i]->Surface(), SDL_BLENDMODE_NONE);
             SDL_BlitSurface(pictures[i]->Surface(), nullptr, sheet->Surface(), &place);
         }
-        EXPECT_TRUE(engine::ImageFile::SavePng(*sheet, std::string(dir) + "/" + name + ".png"));
+        Screenshots::Save(*sheet, name);
     }
     static int Distance(const Rgba& a, const Rgba& b)
     {

@@ -1,5 +1,7 @@
 #include "app/screens/main/MainScreenFixture.h"
 
+#include "support/CaseNames.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -149,7 +151,10 @@ TEST_P(MainPanelPairTest, TwoPressesWithinTwoSecondsHideTheChrome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Apart, MainPanelPairTest,
-                         ::testing::Values(PairCase{1.5f, true}, PairCase{2.5f, false}, PairCase{0.0f, true}));
+                         ::testing::Values(PairCase{1.5f, true}, PairCase{2.5f, false}, PairCase{0.0f, true}),
+                         [](const ::testing::TestParamInfo<PairCase>& info) {
+                             return NumberName(info.param.apart) + "Seconds" + (info.param.hides ? "Hide" : "Stay");
+                         });
 
 TEST_F(MainPanelTest, TheChromeStaysHiddenWhilePressedAndComesBackTwoSecondsAfterTheLast)
 {
@@ -295,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, MainPanelLookTest,
                                            LookCase{4, "RightBtn", 1, "fish_rosewood"},
                                            LookCase{2, "LeftBtn", 1, "fish_rosewood"},
                                            LookCase{3, "RightBtn", 4, "fish_nanmu"},
-                                           LookCase{1, "RightBtn", 2, "fish_huanghuali"}));
+                                           LookCase{1, "RightBtn", 2, "fish_huanghuali"}),
+                         [](const ::testing::TestParamInfo<LookCase>& info) {
+                             return "From" + NumberName(info.param.from) + info.param.button + "To" + NumberName(info.param.to);
+                         });
 
 TEST_F(MainPanelTest, ClearButtonsActAtOnce)
 {
@@ -363,4 +371,5 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainPanelScreenTest,
                                            ScreenCase{"Top/FeedBackBtn", PanelType::FeedPanel, "FeedPanel"},
                                            ScreenCase{"Bottom/ConfucianBtn", PanelType::ConfucianPanel, "ConfucianPanel"},
                                            ScreenCase{"Bottom/TextBtn", PanelType::TextPanel, "TextPanel"},
-                                           ScreenCase{"Bottom/BGBtn", PanelType::ScenePanel, "ScenePanel"}));
+                                           ScreenCase{"Bottom/BGBtn", PanelType::ScenePanel, "ScenePanel"}),
+                         CaseName{});

@@ -6,27 +6,25 @@
 // is taken away for the test), and the main screen is opened as it would open
 // it once sign-in is done.
 //
-// Presses go in the way the window delivers them: in the frame's event step,
-// as a mouse button and a pointer press and release on the named object.
-#include "ShippedDataPaths.h"
-#include "app/audio/AudioManager.h"
+// Frames draw nothing unless the test reads pixels (DrawsFrames). Presses go
+// in the way the window delivers them: in the frame's event step, as a mouse
+// button and a pointer press and release on the named object.
+#include "support/AppFixture.h"
+#include "support/AppSettings.h"
+#include "support/LogCapture.h"
+#include "support/PointerInput.h"
+#include "support/ShippedDataPaths.h"
+#include "support/TempFolder.h"
+
 #include "app/audio/VibrateTools.h"
 #include "app/config/ConfigData.h"
-#include "app/config/ConfigManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
-#include "app/core/Game.h"
-#include "app/core/LogCapture.h"
 #include "app/core/MessageManager.h"
-#include "app/core/MonoUpdateManager.h"
-#include "app/core/TimerManager.h"
 #include "app/data/UserDataManager.h"
-#include "app/resources/AssetBundleManager.h"
 #include "app/resources/AtlasManager.h"
 #include "app/screens/main/MainPanel.h"
-#include "app/ui/EventCallBack.h"
 #include "app/ui/PanelClasses.h"
-#include "app/ui/PanelConfigScriptObject.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
@@ -35,19 +33,13 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/RecordingAndroidBridge.h"
-#include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/storage/TempFolder.h"
-#include "engine/time/Tasks.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
@@ -56,67 +48,52 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class MainScreenFixture : public ::testing::Test {
+class MainScreenFixture : public AppFixture {
 protected:
     static constexpr const char* PanelPath = "Game/UIRoot/FirstLayer/MainPanel";
 
     void SetUp() override
     {
+        AppFixture::SetUp();
         paths = std::make_unique<ShippedDataPaths>(folder.Path());
-        std::string assets = WOODENFISH_ASSET_DIR;
-        std::ifstream file(assets + "/settings.toml");
-        std::string settings((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string settings = AppSettings::ShippedText();
         ChangeSettings(settings);
-        std::string error;
-        ASSERT_TRUE(engine::Settings::LoadText(settings, error)) << error;
-        ResetServices();
+        AppSettings::Use(settings);
 
         auto device = engine::RecordingAndroidBridge::AndroidDevice();
         phone = device.get();
         engine::AndroidBridge::Install(std::move(device));
         WireApp();
         savedLoading = PanelClasses::SetLogic("LoadingLogic", {});
+        BeforeBoot();
 
         Boot();
     }
 
     void TearDown() override
     {
-        engine::Application::SetFrameDriver({});
-        engine::Application::Close();
-        ResetServices();
+        AppFixture::TearDown();
         PanelClasses::SetLogic("LoadingLogic", savedLoading);
-        engine::AndroidBridge::Install(nullptr);
-        engine::KeyValueStore::Close();
-        std::string error;
-        engine::Settings::Load(std::string(WOODENFISH_ASSET_DIR) + "/settings.toml", error);
         paths.reset();
     }
 
     // Seconds of game time per frame; a long run may take bigger steps.
-    virtual float FrameStep() const { return 1.0f / 90.0f; }
-    // Edits of the app's settings file for this test.
+    virtual float FrameStep() const { return FrameDriver::HeadlessStep; }
+    // Edits of the app's settings file for this test (AppSettings::Set).
     virtual void ChangeSettings(std::string& settings) { (void)settings; }
-    // Sets a line "key = value" of the settings text.
-    static void SetSetting(std::string& settings, const std::string& key, const std::string& value)
-    {
-        size_t line = settings.find("\n" + key + " =");
-        ASSERT_NE(line, std::string::npos) << key;
-        size_t end = settings.find('\n', line + 1);
-        settings.replace(line + 1, end - line - 1, key + " = " + value);
-    }
 
     // The headless frame's size in pixels; the draw cost grows with it.
     virtual engine::Vector2 WindowSize() const { return {360, 780}; }
+    // Whether frames are drawn: only for tests that read pixels (a picture
+    // taken with Capture is drawn afresh either way).
+    virtual bool DrawsFrames() const { return false; }
+    // Anything to set up after the reset and before the app starts (clocks, data).
+    virtual void BeforeBoot() {}
     // Anything to set in the player record before the main screen opens.
     virtual void BeforeMainScreen() {}
 
@@ -131,17 +108,18 @@ protected:
         options.windowHeight = int(WindowSize().y);
         std::string error;
         ASSERT_TRUE(engine::Application::Open(options, error)) << error;
-        engine::Application::SetFrameDriver([this] { DeliverInput(); });
+        SetFrameStep(FrameStep());
+        SetFrameWork(DrawsFrames() ? DrawnFrame : UndrawnFrame);
         auto scene = engine::Resources::LoadTemplate("Scenes/Game");
         ASSERT_TRUE(scene);
         ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;
         for (int i = 0; i < 120 && !TablesLoaded(); ++i)
-            engine::Application::RunFrame();
+            Frame();
         ASSERT_TRUE(TablesLoaded()) << "the tables did not arrive";
         BeforeMainScreen();
         UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
         ASSERT_NE(Panel(), nullptr);
-        engine::Application::RunFrame();
+        Frame();
         bootErrors = log.Errors().size();
     }
 
@@ -154,69 +132,23 @@ protected:
             && !data.SceneArr().empty();
     }
 
-    static void ResetServices()
-    {
-        engine::Scene::Clear();
-        engine::Time::Reset();
-        engine::Tweens::Reset();
-        engine::Timers::Reset();
-        engine::Tasks::Reset();
-        engine::PointerEvents::Reset();
-        engine::Resources::ClearCache();
-        engine::Input::BeginFrame();
-        UIPanelManager::ResetForTests();
-        PanelConfigScriptObject::ResetForTests();
-        EventCallBack::ResetForTests();
-        MessageManager::ClearAllMessage();
-        AudioManager::ResetForTests();
-        VibrateTools::ResetForTests();
-        AtlasManager::ResetForTests();
-        TimerManager::ResetForTests();
-        AssetBundleManager::ResetForTests();
-        ConfigData::ResetForTests();
-        ConfigManager::ResetForTests();
-        UserDataManager::ResetForTests();
-        MonoUpdateManager::updateAction = nullptr;
-        MonoUpdateManager::fixedUpdateAction = nullptr;
-        MonoUpdateManager::lateUpdateAction = nullptr;
-        Game::InitState = false;
-    }
-
     // --- driving
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            engine::Application::RunFrame();
-    }
-    // Frames until at least `seconds` more of game time have passed.
-    void Seconds(double seconds)
-    {
-        double until = engine::Time::GameTime() + seconds - 1e-4;
-        while (engine::Time::GameTime() < until)
-            engine::Application::RunFrame();
-    }
     // A press and release on the object at `path` below the panel, in the next frame.
     void Press(const std::string& path = "Mask") { PressObject(Find(path), path); }
     // The same on the first active object of that name anywhere, top-most first.
-    void PressNamed(const std::string& name) { PressObject(engine::ScriptRunner::FindTarget(name), name); }
+    void PressNamed(const std::string& name) { PressObject(PointerInput::Target(name), name); }
     void PressObject(engine::SceneObject* target, const std::string& name)
     {
         ASSERT_NE(target, nullptr) << name;
-        engine::Vector2 corners[4];
-        target->Rect()->GetWorldCorners(corners);
-        engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        pending.push_back([centre] {
-            engine::Input::PressMouseButton(0);
-            engine::PointerEvents::PointerDown(centre);
-            engine::PointerEvents::PointerUp(centre);
-        });
-        engine::Application::RunFrame();
+        engine::Vector2 centre = PointerInput::CentreOf(*target);
+        InNextFrame([centre] { PointerInput::WindowClickAt(centre); });
+        Frame();
     }
     void PressKey(engine::Key key)
     {
-        pending.push_back([key] { engine::Input::PressKey(key); });
-        engine::Application::RunFrame();
+        InNextFrame([key] { engine::Input::PressKey(key); });
+        Frame();
     }
 
     // --- reading
@@ -282,16 +214,6 @@ protected:
     engine::RecordingAndroidBridge* phone = nullptr;   // owned by the bridge slot
 
 private:
-    void DeliverInput()
-    {
-        while (!pending.empty()) {
-            auto deliver = std::move(pending.front());
-            pending.pop_front();
-            deliver();
-        }
-    }
-
-    std::deque<std::function<void()>> pending;
     PanelClasses::LogicMaker savedLoading;
     std::unique_ptr<ShippedDataPaths> paths;
 };

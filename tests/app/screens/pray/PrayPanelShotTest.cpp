@@ -1,13 +1,11 @@
 // The prayer screen drawn headless in the desktop window's size (405 × 877):
 // nothing lit, all three slots burning, and merit spent with one candle still
-// burning; checked by pixels. With WOODENFISH_SHOT_DIR=/some/folder the frames
-// are also written as pictures:
-//   WOODENFISH_SHOT_DIR=/tmp/pray build/tests/woodenfish_tests --gtest_filter='PrayPanelShot*'
+// burning; checked by pixels, and written as pictures when asked for
+// (support/Screenshots.h).
 #include "app/screens/pray/PrayScreenFixture.h"
 
-#include "engine/render/RenderTestPixels.h"
-
-#include <cstdlib>
+#include "support/RenderTestPixels.h"
+#include "support/Screenshots.h"
 
 using namespace std::chrono_literals;
 
@@ -20,10 +18,8 @@ protected:
     std::shared_ptr<engine::Texture> Shoot(const std::string& name)
     {
         auto frame = engine::Application::Capture();
-        if (const char* dir = std::getenv("WOODENFISH_SHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(engine::Application::SaveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
-        }
+        if (frame)
+            Screenshots::Save(*frame, name);
         return frame;
     }
     // Mean colour of the frame over a node's rectangle (a band of it when `share` < 1, from its bottom).

@@ -34,26 +34,15 @@ protected:
     static constexpr const char* PrayPath = "Game/UIRoot/SecondLayer/PrayPanel";
     static inline const engine::LocalDateTime Start{2026, 5, 1, 10, 0, 0};
 
-    void SetUp() override
-    {
-        engine::TimeZone::Use("Europe/Berlin");
-        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(Start))));
-        MainScreenFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        MainScreenFixture::TearDown();
-        engine::Clock::SetSource({});
-        engine::TimeZone::Use("");
-    }
-
     // Rows of the prayer table for this test; none: the shipped table.
     virtual std::optional<std::vector<PrayConfigure>> PrayRows() const { return std::nullopt; }
 
-    // Runs once the data paths point at the test's folder, before the app boots.
-    void ChangeSettings(std::string& settings) override
+    // The clock and the table, once the data paths point at the test's folder
+    // (the fixture's reset puts the clock and zone back afterwards).
+    void BeforeBoot() override
     {
-        MainScreenFixture::ChangeSettings(settings);
+        engine::TimeZone::Use("Europe/Berlin");
+        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(Start))));
         if (auto rows = PrayRows())
             InstallPrayTable(*rows);
     }

@@ -1,59 +1,41 @@
 // The tip toast half-way up over the start scene, drawn headless. With
-// WOODENFISH_SHOT=/path/to/file.png the frame is also written as a picture:
-//   WOODENFISH_SHOT=/tmp/tip.png build/tests/woodenfish_tests --gtest_filter='TipPanelShot*'
-#include "ShippedDataPaths.h"
+// WOODENFISH_SCREENSHOT_DIR set the frame is also written there as
+// tip-toast.png (support/Screenshots.h).
+#include "support/AppFixture.h"
+#include "support/RenderTestPixels.h"
+#include "support/Screenshots.h"
+#include "support/ShippedDataPaths.h"
+#include "support/TempFolder.h"
+
 #include "app/startup/AppWiring.h"
-#include "app/core/Game.h"
 #include "app/core/MessageManager.h"
 #include "app/screens/tip/TipPanel.h"
-#include "app/ui/EventCallBack.h"
-#include "app/ui/PanelConfigScriptObject.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Paths.h"
-#include "engine/render/RenderTestPixels.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
-#include "engine/storage/TempFolder.h"
-#include "engine/time/Time.h"
-#include "engine/time/Tweens.h"
 #include "engine/ui/Text.h"
 
 #include <BuildInfo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-class TipPanelShot : public ::testing::Test {
+class TipPanelShot : public AppFixture {
 protected:
     void SetUp() override
     {
+        AppFixture::SetUp();
         paths = std::make_unique<ShippedDataPaths>(folder.Path());
-        Reset();
     }
     void TearDown() override
     {
-        engine::Application::Close();
-        Reset();
+        AppFixture::TearDown();
         paths.reset();
-    }
-    static void Reset()
-    {
-        engine::Scene::Clear();
-        engine::Time::Reset();
-        engine::Tweens::Reset();
-        engine::Resources::ClearCache();
-        UIPanelManager::ResetForTests();
-        PanelConfigScriptObject::ResetForTests();
-        EventCallBack::ResetForTests();
-        MessageManager::ClearAllMessage();
-        Game::InitState = false;
     }
 
     TempFolder folder;
@@ -66,23 +48,22 @@ TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
 {
     engine::ApplicationOptions options;
     options.headless = true;
-    options.fixedStep = 1.0f / 90.0f;
+    options.fixedStep = FrameDriver::HeadlessStep;
     options.windowWidth = 720;
     options.windowHeight = 1560;
     std::string error;
     ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+    SetFrameWork(DrawnFrame);
     WireApp();
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     ASSERT_TRUE(scene);
     ASSERT_TRUE(engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) << error;
     // The start-up sequence, and time for what it loads to arrive.
-    for (int i = 0; i < 30; ++i)
-        engine::Application::RunFrame();
+    Frames(30);
 
     UIPanelManager::Instance().OpenPanel(PanelType::TipPanel);
     MessageManager::BroadMessage<std::string>("OnHandleTipMessage", "功德已经用完");
-    for (int i = 0; i < 45; ++i)
-        engine::Application::RunFrame();
+    Frames(45);
 
     engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
     ASSERT_TRUE(strip && strip->ActiveInHierarchy());
@@ -113,7 +94,5 @@ TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
     }
     EXPECT_GT(gold, 100);
 
-    if (const char* shot = std::getenv("WOODENFISH_SHOT")) {
-        EXPECT_TRUE(engine::Application::SaveScreenshot(shot)) << shot;
-    }
+    Screenshots::Save(*frame, "tip-toast");
 }

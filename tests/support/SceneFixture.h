@@ -1,5 +1,11 @@
 #pragma once
-// A clean scene and clocks for every test, and a UI canvas to build on.
+// The base of tests that build on the engine: the engine's state reset before
+// and after every case (engine::ResetEngineStateForTests), a 720 × 1560 screen,
+// the frame driver, and a UI canvas to build on. A fixture built on it
+// chooses only what differs: its settings, its window size, its frame step.
+#include "FrameDriver.h"
+
+#include "engine/app/EngineStateReset.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
@@ -8,19 +14,17 @@
 
 #include <gtest/gtest.h>
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public ::testing::Test, public FrameDriver {
 protected:
     void SetUp() override
     {
-        engine::Scene::Clear();
-        engine::Time::Reset();
-        engine::Scene::SetDelayClock(&engine::Time::GameTime);
+        engine::ResetEngineStateForTests();
         engine::Screen::Set(720, 1560, 96);
     }
-    void TearDown() override { engine::Scene::Clear(); }
+    void TearDown() override { engine::ResetEngineStateForTests(); }
 
     // A root canvas at design size 720 × 1560 on a screen of the same size (scale 1).
-    engine::SceneObject* MakeCanvas(const char* name = "Canvas", int sortOrder = 0)
+    static engine::SceneObject* MakeCanvas(const char* name = "Canvas", int sortOrder = 0)
     {
         engine::SceneObject* root = engine::Scene::Create(name);
         root->AddComponent<engine::UIRect>();
@@ -39,15 +43,5 @@ protected:
         rect->SetAnchoredPosition(anchored);
         rect->SetSizeDelta(size);
         return rect;
-    }
-
-    // Runs `frames` frames of `step` seconds through the scene's hooks.
-    static void Step(int frames, float step = 1.0f / 90.0f)
-    {
-        for (int i = 0; i < frames; ++i) {
-            engine::Time::Advance(step);
-            engine::Scene::UpdateComponents();
-            engine::Scene::FlushDestroyed();
-        }
     }
 };

@@ -2,9 +2,8 @@
 // Runs the real woodenfish binary headless with a script in a fresh data folder
 // and collects its exit code and output.
 #include "RunCommand.h"
+#include "TempFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -15,23 +14,12 @@ struct AppRun {
 
 class AppProcess {
 public:
-    AppProcess()
-    {
-        char pattern[] = "/tmp/woodenfish-e2e-XXXXXX";
-        folder_ = mkdtemp(pattern);
-    }
-    ~AppProcess()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const std::string& Folder() const { return folder_; }
-    std::string DataDir() const { return folder_ + "/data"; }
+    const std::string& Folder() const { return folder_.Path(); }
+    std::string DataDir() const { return folder_ / "data"; }
 
     std::string Write(const std::string& name, const std::string& text) const
     {
-        std::string path = folder_ + "/" + name;
+        std::string path = folder_ / name;
         std::ofstream(path) << text;
         return path;
     }
@@ -49,5 +37,5 @@ public:
     }
 
 private:
-    std::string folder_;
+    TempFolder folder_;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// A fresh folder under the system's temporary folder for one test (or one
+// benchmark run), removed with everything in it when it goes; and whole-file
+// reads and writes for the files a test puts there.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +19,10 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder()
     {
+        if (path_.empty())
+            return;
         std::error_code ignored;
+        // A test may have taken its own rights away to provoke a failure.
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
