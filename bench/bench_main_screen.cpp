@@ -14,12 +14,11 @@
 //
 //   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S]
 #include "app/config/ConfigData.h"
-#include "app/startup/AppWiring.h"
 #include "app/data/UserDataManager.h"
+#include "app/startup/AppWiring.h"
 #include "app/ui/PanelClasses.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
-#include "engine/time/FrameSteps.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
@@ -27,6 +26,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIRect.h"

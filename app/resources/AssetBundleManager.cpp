@@ -2,8 +2,8 @@
 
 #include "app/core/AppConstant.h"
 #include "app/core/Common.h"
-#include "app/core/TipNotice.h"
 #include "app/core/MonoUpdateManager.h"
+#include "app/core/TipNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"

@@ -1,7 +1,7 @@
 #include "engine/net/Downloads.h"
 
-#include "engine/time/FrameSteps.h"
 #include "engine/net/DownloadRequest.h"
+#include "engine/time/FrameSteps.h"
 
 #include <curl/curl.h>
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/resources/TemplateFields.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
-#include "engine/platform/Screen.h"
 
 #include <cmath>
 

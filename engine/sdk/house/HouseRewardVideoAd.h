@@ -2,8 +2,8 @@
 // A rewarded video of the house network: a HouseAdOverlay whose count-down
 // ends in the reward (OnVideoComplete, then OnRewardArrived); closing it before
 // the end reports OnVideoSkip and grants nothing.
-#include "engine/sdk/RewardVideoAd.h"
 #include "engine/sdk/house/HouseVideoAd.h"
+#include "engine/sdk/RewardVideoAd.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A splash ad of the house network: a HouseAdOverlay over everything with a
 // skip button and a short count-down that closes it by itself.
-#include "engine/sdk/SplashAd.h"
 #include "engine/sdk/house/HouseVideoAd.h"
+#include "engine/sdk/SplashAd.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "ADManagerFixture.h"
 
-#include "app/startup/AppWiring.h"
 #include "app/core/Game.h"
+#include "app/startup/AppWiring.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/sdk/AdSlot.h"

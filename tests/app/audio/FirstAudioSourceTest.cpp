@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
-#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/Game.h"
+#include "app/startup/AppWiring.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"

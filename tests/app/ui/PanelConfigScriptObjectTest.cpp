@@ -2,10 +2,10 @@
 
 #include "support/LogCapture.h"
 
-#include "app/ui/BaseLogic.h"
 #include "app/startup/PanelClassTable.h"
-#include "app/ui/PanelClasses.h"
+#include "app/ui/BaseLogic.h"
 #include "app/ui/EventCallBack.h"
+#include "app/ui/PanelClasses.h"
 #include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
 

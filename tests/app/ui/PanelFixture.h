@@ -5,9 +5,9 @@
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
 
-#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/MessageManager.h"
+#include "app/startup/AppWiring.h"
 #include "app/ui/EventCallBack.h"
 #include "app/ui/PanelConfigScriptObject.h"
 #include "app/ui/UIPanelManager.h"

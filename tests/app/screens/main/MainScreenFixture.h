@@ -18,12 +18,12 @@
 
 #include "app/audio/VibrateTools.h"
 #include "app/config/ConfigData.h"
-#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/MessageManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AtlasManager.h"
 #include "app/screens/main/MainPanel.h"
+#include "app/startup/AppWiring.h"
 #include "app/ui/PanelClasses.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"

@@ -7,9 +7,9 @@
 #include "support/ShippedDataPaths.h"
 #include "support/TempFolder.h"
 
-#include "app/startup/AppWiring.h"
 #include "app/core/MessageManager.h"
 #include "app/screens/tip/TipPanel.h"
+#include "app/startup/AppWiring.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"

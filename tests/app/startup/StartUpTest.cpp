@@ -1,9 +1,9 @@
 #include "support/AppFixture.h"
 
-#include "app/startup/AppWiring.h"
 #include "app/core/Common.h"
 #include "app/core/Game.h"
 #include "app/core/MonoUpdateManager.h"
+#include "app/startup/AppWiring.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
