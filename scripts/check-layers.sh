@@ -47,27 +47,29 @@ for index in "${!layers[@]}"; do
   done
 done
 
+ranks=$(for room in "${!rank[@]}"; do echo "$room ${rank[$room]}"; done)
+
+# One pass over every include line ("file:line:#include "header"").
+report=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"(app|engine)/' app engine \
+           --include='*.h' --include='*.cpp' --include='*.in' |
+  awk -v ranks="$ranks" -v list="$0" '
+    function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
+    BEGIN { n = split(ranks, rows, "\n"); for (i = 1; i <= n; i++) { split(rows[i], f, " "); rank[f[1]] = f[2] } }
+    {
+      split($0, parts, ":"); file = parts[1]; line = parts[2]
+      header = $0; sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+      from = folder(file); to = folder(header)
+      if (from == to) next
+      if (!(from in rank)) print file ": the folder " from " is not in the layer list of " list
+      else if (!(to in rank)) print file ":" line ": " header " is in " to ", which is not in the layer list of " list
+      else if (rank[to] + 0 < rank[from] + 0) print file ":" line ": " from " includes " header " from " to ", a layer above it"
+      else if (rank[to] == rank[from]) print file ":" line ": " from " includes " header " from its peer " to
+    }')
 failures=0
-while IFS= read -r hit; do
-  file=${hit%%:*}
-  rest=${hit#*:}
-  line=${rest%%:*}
-  header=$(sed -E 's/^[^"]*"([^"]+)".*$/\1/' <<<"${rest#*:}")
-  from=$(dirname "$file")
-  to=$(dirname "$header")
-  [[ $from == "$to" ]] && continue
-  if [[ -z ${rank[$from]+set} ]]; then
-    echo "$file: the folder $from is not in the layer list of $0"; failures=$((failures + 1)); continue
-  fi
-  if [[ -z ${rank[$to]+set} ]]; then
-    echo "$file:$line: $header is in $to, which is not in the layer list of $0"; failures=$((failures + 1)); continue
-  fi
-  if (( rank[$to] < rank[$from] )); then
-    echo "$file:$line: $from includes $header from $to, a layer above it"; failures=$((failures + 1))
-  elif (( rank[$to] == rank[$from] )); then
-    echo "$file:$line: $from includes $header from its peer $to"; failures=$((failures + 1))
-  fi
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"(app|engine)/' app engine --include='*.h' --include='*.cpp' --include='*.in')
+if [[ -n $report ]]; then
+  echo "$report"
+  failures=$(wc -l <<<"$report")
+fi
 
 # The app reaches SDL only through the engine.
 while IFS= read -r hit; do

@@ -73,7 +73,7 @@ TEST_F(PrayScreenRun, ACandleLitBeforeARestartBurnsOnAndGoesOutAtItsEnd)
 {
     AppProcess app;
     AppRun first = app.RunScript(SignIn + "click PrayBtn\nwait 0.5\nclick LeftADBtn\nprint LeftTime\nquit\n",
-                                 "--clock 2026-05-01T10:00:00");
+                                 "--fixed-step 0.1 --clock 2026-05-01T10:00:00");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<long> lit = Countdowns(first.output);
     ASSERT_EQ(lit.size(), 1u) << first.output;
@@ -82,7 +82,7 @@ TEST_F(PrayScreenRun, ACandleLitBeforeARestartBurnsOnAndGoesOutAtItsEnd)
 
     // Half an hour later by the calendar; the runs differ by a few seconds of sign-in.
     AppRun second = app.RunScript(Reopen + "click PrayBtn\nwait 0.5\nprint LeftTime\nprint MiddleTime\nquit\n",
-                                  "--clock 2026-05-01T10:30:00");
+                                  "--fixed-step 0.1 --clock 2026-05-01T10:30:00");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const std::vector<long> later = Countdowns(second.output);
     ASSERT_EQ(later.size(), 2u) << second.output;
@@ -94,7 +94,7 @@ TEST_F(PrayScreenRun, ACandleLitBeforeARestartBurnsOnAndGoesOutAtItsEnd)
     AppRun third = app.RunScript(Reopen + "click PrayBtn\nwait 0.5\nprint LeftTime\nscreenshot " + burning +
                                      "\nwait 22\nprint LeftTime\nexpect LeftADLabel 免费一小时\nscreenshot " + out +
                                      "\nquit\n",
-                                 "--clock 2026-05-01T10:59:40");
+                                 "--fixed-step 0.1 --clock 2026-05-01T10:59:40");
     ASSERT_EQ(third.exitCode, 0) << third.output;
     const std::vector<long> ending = Countdowns(third.output);
     ASSERT_EQ(ending.size(), 2u) << third.output;
