@@ -2,25 +2,21 @@
 // headless, the frame's size stands in for the window's. A size given on the
 // command line wins and is kept in turn.
 #include "e2e/AppProcess.h"
+#include "engine/render/ImageFile.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 namespace {
 
-// The width and height a PNG file's header gives, as "WxH".
-std::string PngSize(const std::string& path)
+// The size of a picture file as "WxH".
+std::string PictureSize(const std::string& path)
 {
-    std::ifstream png(path, std::ios::binary);
-    unsigned char header[24] = {};
-    png.read(reinterpret_cast<char*>(header), sizeof header);
-    if (!png || header[1] != 'P' || header[12] != 'I')
-        return "no PNG";
-    auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
-    return std::to_string(word(16)) + "x" + std::to_string(word(20));
+    auto picture = engine::ImageFile::Load(path);
+    return picture ? std::to_string(picture->Width()) + "x" + std::to_string(picture->Height()) : "no picture";
 }
 
 class WindowSizeRun : public ::testing::Test {
@@ -34,7 +30,7 @@ protected:
         std::remove(shot.c_str());
         AppRun run = app.RunScript("frames 2\nscreenshot " + shot + "\nquit\n", extraArgs);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        return PngSize(shot);
+        return PictureSize(shot);
     }
 
     AppProcess app;
