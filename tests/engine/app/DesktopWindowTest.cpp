@@ -1,10 +1,13 @@
 // The desktop window on SDL's offscreen driver: it opens at the size and
-// place asked for, F11 switches full screen and back, and the size it keeps
-// is the one it had outside full screen.
+// place asked for with its title and icon, F11 switches full screen and back,
+// and the size it keeps is the one it had outside full screen.
 #include "SceneFixture.h"
 
 #include "engine/app/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/CapturedLog.h"
+
+#include <BuildInfo.h>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +22,18 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
+        Open(std::string(WOODENFISH_ASSET_DIR) + "/resources/Icon/woodenfish.svg");
+    }
+    void Open(const std::string& icon)
+    {
         ApplicationOptions options;
         options.windowWidth = 300;
         options.windowHeight = 650;
         options.windowPosition = WindowPosition{40, 30};
         options.title = "木鱼";
+        options.iconFile = icon;
         std::string error;
+        window = nullptr;
         ASSERT_TRUE(Application::Open(options, error)) << error;
         // The frame loop keeps its window to itself; SDL numbers windows from 1.
         for (Uint32 id = 1; !window && id < 1000; ++id)
@@ -47,6 +56,7 @@ protected:
     }
     static bool FullScreen(SDL_Window* window) { return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN; }
 
+    CapturedLog log;
     SDL_Window* window = nullptr;
 };
 
@@ -64,6 +74,17 @@ TEST_F(DesktopWindowTest, OpensWithItsTitleSizeAndPlace)
     EXPECT_EQ(geometry.width, 300);
     ASSERT_TRUE(geometry.position);
     EXPECT_EQ(geometry.position->x, 40);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+}
+
+TEST_F(DesktopWindowTest, AMissingIconIsReportedAndTheWindowStillOpens)
+{
+    Application::Close();
+    Open("/nonexistent/icon.svg");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, LogType::Error);
+    EXPECT_NE(log.Lines()[0].message.find("/nonexistent/icon.svg"), std::string::npos) << log.Lines()[0].message;
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "木鱼");
 }
 
 TEST_F(DesktopWindowTest, AResizeIsWhatItKeeps)
