@@ -11,6 +11,7 @@ packages=(
   libimgui-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   sox
+  desktop-file-utils appstream strace dpkg-dev file
 )
 
 missing=()

@@ -2,8 +2,11 @@
 
 #include "app/startup/AppWiring.h"
 #include "app/startup/CommandLine.h"
+#include "app/startup/DataLayout.h"
+#include "app/startup/UserFolders.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/app/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -13,53 +16,18 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
-#include <BuildInfo.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The installed data beside the binary, else the source tree's assets.
-std::string FindAssetDir(const std::string& requested)
-{
-    if (!requested.empty())
-        return requested;
-    std::error_code ignored;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ignored);
-    if (!exe.empty()) {
-        fs::path installed = exe.parent_path().parent_path() / "share" / "woodenfish";
-        if (fs::is_directory(installed / "resources", ignored))
-            return installed.string();
-    }
-    return WOODENFISH_ASSET_DIR;
-}
-
-// Run from the source tree's assets, the app reads the installation data the
-// build assembled (generated tables beside links to assets/install); any other
-// asset folder carries its own complete install/.
-std::string InstallDataDir(const std::string& assets)
-{
-    std::error_code ignored;
-    if (fs::equivalent(assets, WOODENFISH_ASSET_DIR, ignored) && fs::is_directory(WOODENFISH_INSTALL_DATA_DIR, ignored))
-        return WOODENFISH_INSTALL_DATA_DIR;
-    return assets + "/install";
-}
-
-std::string PersistentDir(const std::string& requested)
-{
-    if (!requested.empty())
-        return requested;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/woodenfish";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/woodenfish";
-}
+// The window's picture, one of the built-in resources.
+constexpr const char* IconResource = "/Icon/woodenfish.svg";
 
 bool HasDisplay()
 {
@@ -86,6 +54,38 @@ int Fail(const std::string& message, int code)
     return code;
 }
 
+// The shipped settings (or --settings FILE), then the user's own file over
+// them. A wrong user file is reported and left out; a wrong shipped one stops.
+bool LoadSettings(const CommandLine& options, const DataLayout& layout, std::string& error)
+{
+    std::string shipped = options.settingsFile.empty() ? layout.assets + "/settings.toml" : options.settingsFile;
+    if (!engine::Settings::Load(shipped, error)) {
+        error = "bad settings file: " + error;
+        return false;
+    }
+    std::string user = UserFolders::SettingsFile();
+    std::vector<std::string> problems;
+    if (!engine::Settings::LoadOver(user, problems)) {
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "woodenfish: %s\n", problem.c_str());
+        std::fprintf(stderr, "woodenfish: %s is not used; the shipped settings are\n", user.c_str());
+    }
+    return true;
+}
+
+// The size asked for on the command line, else the one the window was left at.
+void PlaceWindow(const CommandLine& options, engine::ApplicationOptions& appOptions)
+{
+    if (options.size) {
+        appOptions.windowWidth = options.size->width;
+        appOptions.windowHeight = options.size->height;
+    } else if (auto kept = engine::WindowPlacement::Load()) {
+        appOptions.windowWidth = kept->width;
+        appOptions.windowHeight = kept->height;
+        appOptions.windowPosition = kept->position;
+    }
+}
+
 } // namespace
 
 int AppLauncher::Run(int argc, char** argv)
@@ -94,22 +94,25 @@ int AppLauncher::Run(int argc, char** argv)
     std::string error;
     if (!CommandLine::Parse(argc, argv, options, error))
         return Fail(error + "\n" + CommandLine::Usage(), 2);
-    if (options.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? CommandLine::Help() : CommandLine::Version()).c_str(), stdout);
         return 0;
     }
 
     if (options.clock)
         StartClockAt(*options.clock);
 
-    std::string assets = FindAssetDir(options.assetDir);
-    std::string settingsFile = options.settingsFile.empty() ? assets + "/settings.toml" : options.settingsFile;
-    if (!engine::Settings::Load(settingsFile, error))
-        return Fail("bad settings file: " + error, 2);
+    std::optional<DataLayout> layout = DataLayout::Find(options.assetDir, error);
+    if (!layout)
+        return Fail(error, 2);
+    if (!LoadSettings(options, *layout, error))
+        return Fail(error, 2);
+    engine::Log::SetEnabled(engine::Settings::Bool("app.debug_show", true));
+    engine::Log::SetVerbose(options.verbose);
 
-    engine::Paths::SetInstallDataPath(InstallDataDir(assets));
-    engine::Paths::SetResourcesPath(assets + "/resources");
-    std::string persistent = PersistentDir(options.dataDir);
+    engine::Paths::SetInstallDataPath(layout->installData);
+    engine::Paths::SetResourcesPath(layout->assets + "/resources");
+    std::string persistent = options.dataDir.empty() ? UserFolders::DataFolder() : options.dataDir;
     std::error_code fsError;
     fs::create_directories(persistent + "/appdata", fsError);
     if (fsError)
@@ -125,9 +128,9 @@ int AppLauncher::Run(int argc, char** argv)
     engine::ApplicationOptions appOptions;
     appOptions.headless = options.headless;
     appOptions.fixedStep = options.fixedStep;
-    appOptions.windowWidth = options.width;
-    appOptions.windowHeight = options.height;
+    PlaceWindow(options, appOptions);
     appOptions.title = engine::Settings::String("app.display_name", "woodenfish");
+    appOptions.iconFile = engine::Paths::ResourcesPath() + IconResource;
     if (!options.headless && !HasDisplay())
         return Fail("no display to open a window on. Run it headless instead: woodenfish --headless --script FILE", 1);
     if (!engine::Application::Open(appOptions, error))
@@ -147,6 +150,7 @@ int AppLauncher::Run(int argc, char** argv)
         engine::Application::SetFrameDriver(&engine::ScriptRunner::Step);
 
     int code = engine::Application::Run();
+    engine::WindowPlacement::Save(engine::Application::Geometry());
     engine::Application::Close();
     std::fflush(stdout);
     return code;

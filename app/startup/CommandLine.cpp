@@ -1,85 +1,176 @@
 #include "app/startup/CommandLine.h"
 
+#include <BuildInfo.h>
+
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string_view>
 
-const char* CommandLine::Usage()
+namespace {
+
+enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, Verbose, Help, Version };
+
+struct OptionInfo {
+    Option option;
+    std::string_view name;       // the long name
+    std::string_view shortName;  // "-h" or empty
+    std::string_view value;      // what the value is called; empty: a switch
+    std::string_view help;       // one line
+};
+
+constexpr OptionInfo Options[] = {
+    {Option::Headless, "--headless", "", "", "run without a window or a sound device"},
+    {Option::Script, "--script", "", "FILE", "drive the app by the commands in FILE"},
+    {Option::FixedStep, "--fixed-step", "", "SECONDS", "game time per frame (headless: 1/90)"},
+    {Option::Size, "--size", "", "WIDTHxHEIGHT", "window size in points (default: as last left)"},
+    {Option::Settings, "--settings", "", "FILE", "read FILE instead of the shipped settings"},
+    {Option::DataDir, "--data-dir", "", "DIR", "keep player data in DIR (default: see below)"},
+    {Option::Assets, "--assets", "", "DIR", "read the app's data from DIR, not the installed"},
+    {Option::Clock, "--clock", "", "TIME", "calendar starts at TIME (YYYY-MM-DDTHH:MM:SS, local)"},
+    {Option::Verbose, "--verbose", "", "", "print the engine log whatever the settings say"},
+    {Option::Help, "--help", "-h", "", "show this help and exit"},
+    {Option::Version, "--version", "", "", "show the name and version and exit"},
+};
+
+const OptionInfo* Find(std::string_view name)
+{
+    for (const OptionInfo& info : Options)
+        if (name == info.name || (!info.shortName.empty() && name == info.shortName))
+            return &info;
+    return nullptr;
+}
+
+bool ParseFixedStep(const std::string& text, CommandLine& out, std::string& error)
+{
+    char* end = nullptr;
+    float step = std::strtof(text.c_str(), &end);
+    if (text.empty() || !end || *end || step <= 0 || step > 1) {
+        error = "--fixed-step needs seconds between 0 and 1, not \"" + text + "\"";
+        return false;
+    }
+    out.fixedStep = step;
+    return true;
+}
+
+bool ParseSize(const std::string& text, CommandLine& out, std::string& error)
+{
+    int w = 0, h = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"" + text + "\"";
+        return false;
+    }
+    out.size = CommandLine::Size{w, h};
+    return true;
+}
+
+bool ParseClock(const std::string& text, CommandLine& out, std::string& error)
+{
+    engine::LocalDateTime at;
+    char tail = 0;
+    auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    // The player record's stamps end in January 2038.
+    bool valid = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &at.year, &at.month, &at.day, &at.hour, &at.minute,
+                             &at.second, &tail) == 6
+              && within(at.year, 1971, 2037) && within(at.month, 1, 12) && within(at.day, 1, 31)
+              && within(at.hour, 0, 23) && within(at.minute, 0, 59) && within(at.second, 0, 59);
+    if (!valid) {
+        error = "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"" + text + "\"";
+        return false;
+    }
+    out.clock = at;
+    return true;
+}
+
+bool Apply(Option option, const std::string& value, CommandLine& out, std::string& error)
+{
+    switch (option) {
+    case Option::Headless: out.headless = true; return true;
+    case Option::Verbose: out.verbose = true; return true;
+    case Option::Help: out.help = true; return true;
+    case Option::Version: out.version = true; return true;
+    case Option::FixedStep: return ParseFixedStep(value, out, error);
+    case Option::Size: return ParseSize(value, out, error);
+    case Option::Clock: return ParseClock(value, out, error);
+    case Option::Script: out.scriptFile = value; return true;
+    case Option::Settings: out.settingsFile = value; return true;
+    case Option::DataDir: out.dataDir = value; return true;
+    case Option::Assets: out.assetDir = value; return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string CommandLine::Usage()
 {
     return "usage: woodenfish [--headless] [--fixed-step SECONDS] [--script FILE] [--settings FILE]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT]\n"
-           "                  [--clock YYYY-MM-DDTHH:MM:SS]\n";
+           "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT] [--verbose]\n"
+           "                  [--help] [--version]\n"
+           "Try 'woodenfish --help' for more information.\n";
 }
+
+std::string CommandLine::Help()
+{
+    auto left = [](const OptionInfo& info) {
+        std::string text = info.shortName.empty() ? "    " : std::string(info.shortName) + ", ";
+        text += info.name;
+        if (!info.value.empty())
+            text += "=" + std::string(info.value);
+        return text;
+    };
+    size_t column = 0;
+    for (const OptionInfo& info : Options)
+        column = std::max(column, left(info).size() + 2);
+    std::string text = "usage: woodenfish [OPTION]...\n"
+                       "Strike the wooden fish and count the merit.\n\n";
+    for (const OptionInfo& info : Options) {
+        std::string line = left(info);
+        line.resize(column, ' ');
+        text += "  " + line + std::string(info.help) + "\n";
+    }
+    text += "\nPlayer data is kept in $XDG_DATA_HOME/woodenfish (~/.local/share/woodenfish).\n"
+            "Settings in $XDG_CONFIG_HOME/woodenfish/settings.toml (~/.config/woodenfish/)\n"
+            "change the shipped ones key by key.\n";
+    return text;
+}
+
+std::string CommandLine::Version() { return std::string("woodenfish ") + WOODENFISH_VERSION + "\n"; }
 
 bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return false;
+        std::string_view name = arg;
+        std::optional<std::string> inlineValue;
+        if (arg.starts_with("--"))
+            if (auto equals = arg.find('='); equals != std::string_view::npos) {
+                name = arg.substr(0, equals);
+                inlineValue = std::string(arg.substr(equals + 1));
             }
-            into = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--headless") {
-            out.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (arg == "--fixed-step") {
-            if (!value(text))
-                return false;
-            char* end = nullptr;
-            float step = std::strtof(text.c_str(), &end);
-            if (!end || *end || step <= 0 || step > 1) {
-                error = "--fixed-step needs seconds between 0 and 1, not \"" + text + "\"";
-                return false;
-            }
-            out.fixedStep = step;
-        } else if (arg == "--script") {
-            if (!value(out.scriptFile))
-                return false;
-        } else if (arg == "--settings") {
-            if (!value(out.settingsFile))
-                return false;
-        } else if (arg == "--data-dir") {
-            if (!value(out.dataDir))
-                return false;
-        } else if (arg == "--assets") {
-            if (!value(out.assetDir))
-                return false;
-        } else if (arg == "--size") {
-            if (!value(text))
-                return false;
-            int w = 0, h = 0;
-            if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
-                error = "--size needs WIDTHxHEIGHT, not \"" + text + "\"";
-                return false;
-            }
-            out.width = w;
-            out.height = h;
-        } else if (arg == "--clock") {
-            if (!value(text))
-                return false;
-            engine::LocalDateTime at;
-            char tail = 0;
-            auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-            // The player record's stamps end in January 2038.
-            bool valid = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &at.year, &at.month, &at.day, &at.hour,
-                                     &at.minute, &at.second, &tail) == 6
-                      && within(at.year, 1971, 2037) && within(at.month, 1, 12) && within(at.day, 1, 31)
-                      && within(at.hour, 0, 23) && within(at.minute, 0, 59) && within(at.second, 0, 59);
-            if (!valid) {
-                error = "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"" + text + "\"";
-                return false;
-            }
-            out.clock = at;
-        } else {
-            error = "unknown option \"" + std::string(arg) + "\"";
+        const OptionInfo* info = Find(name);
+        if (!info) {
+            error = arg.starts_with("-") ? "unknown option \"" + std::string(name) + "\""
+                                         : "unexpected argument \"" + std::string(arg) + "\"";
             return false;
         }
+        std::string value;
+        if (info->value.empty()) {
+            if (inlineValue) {
+                error = "option " + std::string(info->name) + " takes no value";
+                return false;
+            }
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            error = std::string(info->name) + " needs a value (" + std::string(info->value) + ")";
+            return false;
+        }
+        if (!Apply(info->option, value, out, error))
+            return false;
     }
     if (out.headless && !out.fixedStep)
         out.fixedStep = 1.0f / 90.0f;

@@ -1,22 +1,37 @@
 #pragma once
-// The command line of woodenfish.
+// The command line of woodenfish, read as GNU programs read theirs: long
+// options with their value after a space or an "=", --help listing every
+// option on one line, --version, and a message with the usage for anything
+// else. One table of options serves both the parser and the help.
 #include "engine/time/Clock.h"
 
 #include <optional>
 #include <string>
 
 struct CommandLine {
+    struct Size {
+        int width = 0;   // points
+        int height = 0;  // points
+    };
+
     bool headless = false;
     std::optional<float> fixedStep;      // --fixed-step S (headless default 1/90)
     std::string scriptFile;              // --script FILE
-    std::string settingsFile;            // --settings FILE
+    std::string settingsFile;            // --settings FILE (instead of the shipped settings)
     std::string dataDir;                 // --data-dir DIR (the persistent data path)
     std::string assetDir;                // --assets DIR (folder with install/, resources/, settings.toml)
-    int width = 405, height = 877;       // --size WxH
+    std::optional<Size> size;            // --size WxH; none: the size the window was left at
     std::optional<engine::LocalDateTime> clock; // --clock YYYY-MM-DDTHH:MM:SS, local: where the calendar starts
-    bool help = false;
+    bool verbose = false;                // --verbose: the engine log on stderr whatever the settings say
+    bool help = false;                   // --help, -h
+    bool version = false;                // --version
 
-    // False with a message for an unknown or incomplete option.
+    // False with a message for an unknown, incomplete or malformed option.
     static bool Parse(int argc, char** argv, CommandLine& out, std::string& error);
-    static const char* Usage();
+    // The synopsis and where to read more, for a wrong command line.
+    static std::string Usage();
+    // The synopsis and every option, one line each.
+    static std::string Help();
+    // "woodenfish" and the project's version.
+    static std::string Version();
 };

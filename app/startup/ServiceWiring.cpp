@@ -8,6 +8,7 @@
 #include "app/core/TipNotice.h"
 #include "app/resources/AssetBundleManager.h"
 #include "app/ui/UIPanelManager.h"
+#include "engine/app/BackButton.h"
 
 namespace {
 
@@ -21,10 +22,21 @@ void StartServices()
     UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
 }
 
+// The back button closes the screen on top, as on a phone. The main screen and
+// the loading screen stay; the tip toast goes by itself and is looked past.
+void GoBack()
+{
+    UIPanelManager& panels = UIPanelManager::Instance();
+    std::optional<PanelType> top = panels.TopPanel({PanelType::TipPanel});
+    if (top && *top != PanelType::MainPanel && *top != PanelType::LoadingPanel)
+        panels.ClosePanel(*top);
+}
+
 } // namespace
 
 void WireServices()
 {
+    engine::BackButton::SetHandler(GoBack);
     TipNotice::SetPanelOpener([] { UIPanelManager::Instance().OpenPanel(PanelType::TipPanel); });
     AssetBundleManager::SetSongIsLocal([](int songId) { return ConfigData::Instance().IsInlocal(songId); });
     GameTools::SetBundleOpener([](const std::string& bundleName, const GameTools::BundleCallBack& callBack) {

@@ -37,6 +37,26 @@ BaseLogic* UIPanelManager::GetLogic(PanelType panelType) const
     return nullptr;
 }
 
+std::optional<PanelType> UIPanelManager::TopPanel(std::initializer_list<PanelType> leftOut) const
+{
+    std::optional<PanelType> top;
+    std::pair<int, int> topOrder{-1, -1};
+    for (const auto& [type, logic] : panelDic) {
+        if (std::find(leftOut.begin(), leftOut.end(), type) != leftOut.end())
+            continue;
+        BasePanel* view = logic->UIPanel();
+        engine::SceneObject* root = view ? view->PanelObj() : nullptr;
+        if (!root || !root->ActiveSelf())
+            continue;
+        std::pair<int, int> order{static_cast<int>(view->GetPanelLayer()), root->SiblingIndex()};
+        if (order > topOrder) {
+            topOrder = order;
+            top = type;
+        }
+    }
+    return top;
+}
+
 void UIPanelManager::OpenPanel(PanelType panelType)
 {
     if (BaseLogic* live = GetLogic(panelType)) {

@@ -11,7 +11,9 @@
 #include "app/ui/BaseLogic.h"
 #include "app/ui/PanelType.h"
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
 
     // The live logic of a type, or nullptr.
     BaseLogic* GetLogic(PanelType panelType) const;
+    // The shown panel drawn above all others (highest layer, last among its
+    // siblings), leaving out the given types; none when no other is shown.
+    std::optional<PanelType> TopPanel(std::initializer_list<PanelType> leftOut = {}) const;
 
 private:
     friend class Singleton<UIPanelManager>;

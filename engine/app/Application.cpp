@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/BackButton.h"
+#include "engine/app/DesktopWindow.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -85,6 +87,7 @@ void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started)
         state.redraw = true;
     if (state.driver)
         state.driver();
+    BackButton::Step();
     // Fixed steps of 0.02 s of game time, as many as this frame covers.
     state.fixedAccumulator += Time::DeltaTime();
     for (int i = 0; state.fixedAccumulator >= FixedStepSeconds && i < 10; ++i) {
@@ -128,11 +131,8 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
             return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.windowWidth, options.windowHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        state.window = DesktopWindow::Open(options, error);
         if (!state.window) {
-            error = std::string("cannot open a window: ") + SDL_GetError();
             SDL_Quit();
             return false;
         }
@@ -248,6 +248,14 @@ bool Application::SaveScreenshot(const std::string& pngPath)
 
 Renderer* Application::GetRenderer() { return State().renderer.get(); }
 const ApplicationOptions& Application::Options() { return State().options; }
+
+WindowGeometry Application::Geometry()
+{
+    auto& state = State();
+    if (state.window)
+        return DesktopWindow::Geometry();
+    return {state.options.windowWidth, state.options.windowHeight, std::nullopt};
+}
 float Application::FrameSeconds() { return Time::UnscaledDeltaTime(); }
 double Application::LastFrameWorkMs() { return State().lastWorkMs; }
 long Application::FramesDrawn() { return State().framesDrawn; }

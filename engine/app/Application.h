@@ -3,6 +3,7 @@
 // per-frame managers, drawing and pacing. A fixed-step run advances every clock
 // by the same step each frame and runs as fast as the machine allows, so a
 // scripted run is reproducible and fast.
+#include "engine/app/WindowPlacement.h"
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -19,9 +20,11 @@ class Texture;
 struct ApplicationOptions {
     bool headless = false;
     std::optional<float> fixedStep;     // seconds of game time per frame
-    int windowWidth = 405;
+    int windowWidth = 405;              // points (headless: pixels)
     int windowHeight = 877;
+    std::optional<WindowPosition> windowPosition;   // none: centred
     std::string title = "woodenfish";
+    std::string iconFile;               // the window's icon (SVG or PNG); empty: none
     Color clearColor{0.08f, 0.06f, 0.05f, 1};
 };
 
@@ -54,6 +57,9 @@ public:
     static bool SaveScreenshot(const std::string& pngPath);
     static Renderer* GetRenderer();
     static const ApplicationOptions& Options();
+    // The window's size and place as last seen outside full screen (headless:
+    // the frame's size), for keeping between runs.
+    static WindowGeometry Geometry();
     static float FrameSeconds();
 
     // The time of the last frame's work (update and draw), for benchmarks.

@@ -1,6 +1,7 @@
 #include "engine/app/WindowEvents.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/DesktopWindow.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/PointerEvents.h"
@@ -12,17 +13,21 @@
 namespace engine {
 namespace {
 
-// Window points to canvas screen space (pixels, y up).
 Vector2 ToScreen(SDL_Window* window, int x, int y)
 {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
-    float sx = float(Screen::Width()) / float(std::max(ww, 1));
-    float sy = float(Screen::Height()) / float(std::max(wh, 1));
-    return {float(x) * sx, float(Screen::Height()) - float(y) * sy};
+    return WindowEvents::PointToScreen({float(x), float(y)}, {float(ww), float(wh)});
 }
 
 } // namespace
+
+Vector2 WindowEvents::PointToScreen(Vector2 point, Vector2 windowPoints)
+{
+    float sx = float(Screen::Width()) / std::max(windowPoints.x, 1.0f);
+    float sy = float(Screen::Height()) / std::max(windowPoints.y, 1.0f);
+    return {point.x * sx, float(Screen::Height()) - point.y * sy};
+}
 
 void WindowEvents::UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer)
 {
@@ -48,10 +53,13 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
             Application::Quit(0);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                 UpdateScreenSize(window, renderer);
                 redraw = true;
             }
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+                DesktopWindow::NoteGeometry(window);
             break;
         case SDL_MOUSEBUTTONDOWN:
             Input::PressMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
@@ -78,12 +86,14 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
             case SDLK_SPACE: Input::PressKey(Key::Space); break;
             case SDLK_RETURN:
             case SDLK_KP_ENTER: Input::PressKey(Key::Enter); break;
-            case SDLK_ESCAPE: Input::PressKey(Key::Escape); break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: Input::PressKey(Key::Escape); break;
             case SDLK_LEFT: Input::PressKey(Key::Left); break;
             case SDLK_RIGHT: Input::PressKey(Key::Right); break;
             case SDLK_UP: Input::PressKey(Key::Up); break;
             case SDLK_DOWN: Input::PressKey(Key::Down); break;
             case SDLK_BACKSPACE: Input::PressKey(Key::Backspace); break;
+            case SDLK_F11: DesktopWindow::ToggleFullScreen(window); break;
             default:
                 if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
                     Input::PressKey(Key::Letter, char(event.key.keysym.sym));

@@ -1,7 +1,11 @@
 #pragma once
 // Turns the window's SDL events into the engine's input: pointer events (in
 // canvas screen space: pixels, y up), keys pressed this frame, the screen size
-// after a resize, and the request to quit.
+// after a resize, F11 for full screen, and the request to quit. The screen is
+// the drawable, which on a high-DPI display has more pixels than the window
+// has points; pointer positions are scaled to match.
+#include "engine/core/Math.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -13,6 +17,8 @@ public:
     static void UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer);
     // Handles every pending event; true when the picture must be drawn afresh.
     static bool Poll(SDL_Window* window, SDL_Renderer* renderer);
+    // A point of a window `windowPoints` large in screen space (pixels of the drawable, y up).
+    static Vector2 PointToScreen(Vector2 point, Vector2 windowPoints);
 };
 
 } // namespace engine

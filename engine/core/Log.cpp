@@ -8,6 +8,7 @@ namespace {
 
 struct LogState {
     bool enabled = true;
+    bool verbose = false;
     bool stderrSink = true;
     int nextId = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
@@ -36,7 +37,8 @@ std::string_view LogTypeName(LogType type)
 void Log::Write(LogType type, std::string_view message)
 {
     auto& state = State();
-    if (!state.enabled)
+    bool always = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+    if (!state.enabled && !state.verbose && !always)
         return;
     std::string text(message);
     if (state.stderrSink)
@@ -49,6 +51,7 @@ void Log::Write(LogType type, std::string_view message)
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
+void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 void Log::SetStderrSink(bool on) { State().stderrSink = on; }
 
 int Log::AddListener(Listener listener)

@@ -1,6 +1,9 @@
 #pragma once
 // The engine log: one process-wide switch, five severities, a message event for
-// overlays and tests, and stderr as the default sink.
+// overlays and tests, and stderr as the default sink. The switch (the app's
+// debug switch) silences plain messages and warnings, so a user's program is
+// quiet; errors, asserts and exceptions are always written. Verbose brings the
+// whole log back whatever the switch says (--verbose).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,8 +28,9 @@ public:
 
     static void SetEnabled(bool enabled);
     static bool Enabled();
+    static void SetVerbose(bool verbose);
 
-    // Listeners hear every message while the log is enabled. Returns an id for removal.
+    // Listeners hear every message that is written. Returns an id for removal.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 

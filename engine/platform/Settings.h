@@ -1,8 +1,15 @@
 #pragma once
 // The build settings: settings.toml beside the installation data, or another file
-// named on the command line. Values are read by dotted key ("store.key").
+// named on the command line, with a user's own file read over it. Values are
+// read by dotted key ("store.key").
+//
+// A user's file changes only the keys it names, and only when all of it is
+// right: a file that does not parse, names a key the settings do not have or
+// gives a value of another type is not used at all, and every problem is
+// reported with the file, line and key.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +20,11 @@ public:
     static bool Load(const std::string& path, std::string& error);
     // Replaces the settings with a TOML text (tests).
     static bool LoadText(const std::string& text, std::string& error);
+    // Reads a user's file over the loaded settings. A missing file changes
+    // nothing and is fine; a wrong one changes nothing and answers false with
+    // one "file:line: key \"a.b\": what" per problem.
+    static bool LoadOver(const std::string& path, std::vector<std::string>& problems);
+    static bool LoadTextOver(const std::string& text, const std::string& sourceName, std::vector<std::string>& problems);
     static void Clear();
 
     static std::optional<std::string> GetString(const std::string& dottedKey);

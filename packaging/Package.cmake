@@ -1,0 +1,19 @@
+# The Debian package (cpack -G DEB in the build folder, or scripts/package.sh):
+# what the install lays out, under /usr, with its library dependencies found by
+# dpkg-shlibdeps from what the program links. The font is no library, so it is
+# named.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME woodenfish)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "The woodenfish developers")
+set(CPACK_PACKAGE_CONTACT "The woodenfish developers <woodenfish@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wooden fish to strike, counting the merit")
+set(CPACK_PACKAGE_DESCRIPTION "A calm merit app: strike the wooden fish, hear the knock, watch the merit rise.\n\
+The counts are kept between runs; several woods and backgrounds to choose from.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei")
+include(CPack)

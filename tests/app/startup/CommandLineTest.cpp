@@ -1,0 +1,175 @@
+// The command line as GNU programs read theirs: values after a space or an
+// "=", one help line per option, and a message for anything else.
+#include "app/startup/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Parses the words as a command line after the program's name.
+bool ParseWords(std::vector<std::string> words, CommandLine& out, std::string& error)
+{
+    words.insert(words.begin(), "woodenfish");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return CommandLine::Parse(int(argv.size()), argv.data(), out, error);
+}
+
+std::string Describe(const CommandLine& c)
+{
+    std::ostringstream text;
+    text << "headless=" << c.headless << " step=" << (c.fixedStep ? std::to_string(*c.fixedStep) : "-")
+         << " script=" << c.scriptFile << " settings=" << c.settingsFile << " data=" << c.dataDir
+         << " assets=" << c.assetDir << " size=" << (c.size ? std::to_string(c.size->width) + "x" + std::to_string(c.size->height) : "-")
+         << " verbose=" << c.verbose << " help=" << c.help << " version=" << c.version;
+    return text.str();
+}
+
+struct GoodLine {
+    const char* name;
+    std::vector<std::string> words;
+    const char* parsed;   // Describe() of the result
+};
+
+class CommandLineGood : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(CommandLineGood, ParsesTo)
+{
+    CommandLine parsed;
+    std::string error;
+    ASSERT_TRUE(ParseWords(GetParam().words, parsed, error)) << error;
+    EXPECT_EQ(Describe(parsed), GetParam().parsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineGood,
+    ::testing::Values(
+        GoodLine{"Nothing", {},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0"},
+        GoodLine{"HeadlessStepsAtNinetyHertz", {"--headless"},
+                 "headless=1 step=0.011111 script= settings= data= assets= size=- verbose=0 help=0 version=0"},
+        GoodLine{"ValuesAfterASpace",
+                 {"--script", "s.txt", "--settings", "a.toml", "--data-dir", "/d", "--assets", "/a", "--size", "480x960"},
+                 "headless=0 step=- script=s.txt settings=a.toml data=/d assets=/a size=480x960 verbose=0 help=0 version=0"},
+        GoodLine{"ValuesAfterAnEqualsSign",
+                 {"--script=s.txt", "--settings=a=b.toml", "--size=480x960", "--fixed-step=0.5", "--headless"},
+                 "headless=1 step=0.500000 script=s.txt settings=a=b.toml data= assets= size=480x960 verbose=0 help=0 version=0"},
+        GoodLine{"Switches", {"--verbose", "-h", "--version"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=1 help=1 version=1"},
+        GoodLine{"LongHelp", {"--help"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"}),
+    [](const ::testing::TestParamInfo<GoodLine>& info) { return std::string(info.param.name); });
+
+struct BadLine {
+    const char* name;
+    std::vector<std::string> words;
+    const char* error;
+};
+
+class CommandLineBad : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineBad, SaysWhatIsWrong)
+{
+    CommandLine parsed;
+    std::string error;
+    EXPECT_FALSE(ParseWords(GetParam().words, parsed, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineBad,
+    ::testing::Values(
+        BadLine{"UnknownOption", {"--fly"}, "unknown option \"--fly\""},
+        BadLine{"UnknownOptionWithAValue", {"--fly=high"}, "unknown option \"--fly\""},
+        BadLine{"UnknownShortOption", {"-x"}, "unknown option \"-x\""},
+        BadLine{"StrayArgument", {"script.txt"}, "unexpected argument \"script.txt\""},
+        BadLine{"MissingValue", {"--headless", "--script"}, "--script needs a value (FILE)"},
+        BadLine{"ValueOnASwitch", {"--verbose=yes"}, "option --verbose takes no value"},
+        BadLine{"SizeWithoutHeight", {"--size", "480"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"480\""},
+        BadLine{"SizeWithTrailingText", {"--size=480x960px"},
+                "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"480x960px\""},
+        BadLine{"SizeTooSmall", {"--size", "32x960"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"32x960\""},
+        BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds between 0 and 1, not \"2\""},
+        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds between 0 and 1, not \"\""}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+
+// The help's option lines: those that start with spaces and then a dash.
+std::vector<std::string> OptionLines()
+{
+    std::vector<std::string> lines;
+    std::istringstream help(CommandLine::Help());
+    for (std::string line; std::getline(help, line);)
+        if (line.starts_with("  ") && line.find_first_not_of(' ') != std::string::npos && line[line.find_first_not_of(' ')] == '-')
+            lines.push_back(line);
+    return lines;
+}
+
+class CommandLineHelp : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CommandLineHelp, ListsTheOptionOnOneLine)
+{
+    std::string option = GetParam();
+    int lines = 0;
+    for (const std::string& line : OptionLines()) {
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        bool named = first == option || first.starts_with(option + "=") || (first.ends_with(",") &&
+                                                                            (second == option || second.starts_with(option + "=")));
+        if (named) {
+            ++lines;
+            EXPECT_GT(line.size(), 34u) << "the line also says what the option does: " << line;
+        }
+    }
+    EXPECT_EQ(lines, 1) << CommandLine::Help();
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
+                         ::testing::Values("--headless", "--fixed-step", "--script", "--settings", "--data-dir",
+                                           "--assets", "--size", "--clock", "--verbose", "--help", "--version"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
+{
+    std::vector<std::string> lines = OptionLines();
+    ASSERT_EQ(lines.size(), 11u) << CommandLine::Help();
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        std::string option;
+        words >> option;
+        if (option.ends_with(","))
+            words >> option; // "-h, --help": the long name
+        // An option with a value is given one that fits each of them.
+        if (auto equals = option.find('='); equals != std::string::npos)
+            option = option.substr(0, equals) + (option.ends_with("WIDTHxHEIGHT") ? "=480x960" : option.ends_with("SECONDS") ? "=0.5"
+                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00" : "=x");
+        CommandLine parsed;
+        std::string error;
+        EXPECT_TRUE(ParseWords({option}, parsed, error)) << line << ": " << error;
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
+{
+    std::string usage = CommandLine::Usage();
+    EXPECT_TRUE(usage.starts_with("usage: woodenfish ")) << usage;
+    for (const char* option : {"--headless", "--fixed-step", "--script", "--settings", "--data-dir", "--assets", "--size",
+                               "--verbose", "--help", "--version"})
+        EXPECT_NE(usage.find(std::string("[") + option), std::string::npos) << option;
+    EXPECT_NE(usage.find("Try 'woodenfish --help'"), std::string::npos) << usage;
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The real binary with a user's own settings under $XDG_CONFIG_HOME: the keys
+// it names change and the rest stay as shipped; a malformed file is reported
+// by file, line and key, and the shipped settings are used.
+#include "support/AppProcess.h"
+#include "support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class UserSettingsRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        environment.Set("XDG_CONFIG_HOME", app.Folder() + "/config");
+        std::filesystem::create_directories(app.Folder() + "/config/woodenfish");
+    }
+
+    std::string WriteUserSettings(const std::string& text) const
+    {
+        return app.Write("config/woodenfish/settings.toml", text);
+    }
+
+    AppProcess app;
+    ScopedEnvironment environment;
+};
+
+TEST_F(UserSettingsRun, ChangesTheKeyItNamesAndLeavesTheRest)
+{
+    WriteUserSettings("[app]\ndisplay_name = \"敲木鱼\"\n");
+    AppRun run = app.RunScript("frames 2\nexpect StartTitle 敲木鱼\nwait 0.6\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The log switch of the same table and the account's client id stay as shipped.
+    EXPECT_NE(run.output.find("[Log] account service: initialised for client j4qq7uqgfff7s7sz43"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(UserSettingsRun, AMalformedFileIsReportedAndTheShippedSettingsAreUsed)
+{
+    std::string file = WriteUserSettings("[app]\ndisplay_name = 敲木鱼\n");
+    AppRun run = app.RunScript("frames 2\nexpect StartTitle 木鱼\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("woodenfish: " + file + ":2: key \"app.display_name\": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("woodenfish: " + file + " is not used; the shipped settings are\n"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(UserSettingsRun, AnUnknownKeyIsReportedWithItsLine)
+{
+    std::string file = WriteUserSettings("# mine\n[app]\ndisplay_name = \"敲木鱼\"\ndebug_shown = false\n");
+    AppRun run = app.RunScript("frames 2\nexpect StartTitle 木鱼\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("woodenfish: " + file + ":4: key \"app.debug_shown\": no such setting\n"), std::string::npos)
+        << run.output;
+}
+
+} // namespace

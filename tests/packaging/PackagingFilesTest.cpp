@@ -1,0 +1,84 @@
+// What the install gives the desktop: the menu entry and the AppStream
+// metadata pass their validators and agree with each other and with the
+// project, and the icon theme's pictures are the icon at their sizes.
+#include "support/RunCommand.h"
+#include "engine/render/ImageFile.h"
+#include "support/RenderTestPixels.h"
+#include "support/TempFolder.h"
+
+#include <BuildInfo.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::string Packaging = std::filesystem::path(WOODENFISH_ASSET_DIR).parent_path().string() + "/packaging";
+const std::string DesktopEntry = Packaging + "/" WOODENFISH_APP_ID ".desktop";
+const std::string Metainfo = Packaging + "/" WOODENFISH_APP_ID ".metainfo.xml";
+
+TEST(PackagingFiles, DesktopEntryPassesItsValidatorWithoutAWord)
+{
+    CommandResult run = RunCommand("desktop-file-validate " + DesktopEntry);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "") << "no warning or hint either";
+}
+
+TEST(PackagingFiles, MetainfoPassesItsValidator)
+{
+    CommandResult run = RunCommand("appstreamcli validate --no-net --no-color " + Metainfo);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Validation was successful"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("W: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("I: "), std::string::npos) << run.output;
+}
+
+TEST(PackagingFiles, TheEntryStartsTheProgramUnderTheAppsIdAndIcon)
+{
+    std::string entry = ReadFileBytes(DesktopEntry);
+    EXPECT_NE(entry.find("\nExec=woodenfish\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=" WOODENFISH_APP_ID "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nStartupWMClass=woodenfish\n"), std::string::npos) << "SDL names the window class after the program";
+    std::string metainfo = ReadFileBytes(Metainfo);
+    EXPECT_NE(metainfo.find("<id>" WOODENFISH_APP_ID "</id>"), std::string::npos);
+    EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" WOODENFISH_APP_ID ".desktop</launchable>"), std::string::npos);
+    EXPECT_NE(metainfo.find("<binary>woodenfish</binary>"), std::string::npos);
+}
+
+TEST(PackagingFiles, TheNewestReleaseIsTheProjectsVersion)
+{
+    std::string metainfo = ReadFileBytes(Metainfo);
+    size_t release = metainfo.find("<release version=\"");
+    ASSERT_NE(release, std::string::npos) << metainfo;
+    release += std::string("<release version=\"").size();
+    EXPECT_EQ(metainfo.substr(release, metainfo.find('"', release) - release), WOODENFISH_VERSION)
+        << "the first <release> is the newest; add one for a new version";
+}
+
+class IconPicture : public ::testing::TestWithParam<int> {};
+
+TEST_P(IconPicture, IsTheIconAtItsSize)
+{
+    int size = GetParam();
+    std::string side = std::to_string(size);
+    auto png = engine::ImageFile::Load(std::string(WOODENFISH_BUILD_DIR) + "/packaging/icons/" + side + "x" + side +
+                                       "/" WOODENFISH_APP_ID ".png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Width(), size);
+    EXPECT_EQ(png->Height(), size);
+    EXPECT_EQ(PixelAt(*png, 0, 0).a, 0) << "the corner is outside the rounded square";
+    Rgba lacquer = PixelAt(*png, size / 2, size * 12 / 100);
+    EXPECT_EQ(lacquer.a, 255);
+    EXPECT_LT(lacquer.r, 110) << lacquer;
+    Rgba gold = PixelAt(*png, size / 2, size / 2);
+    EXPECT_GT(gold.r, 150) << gold;
+    EXPECT_GT(gold.r, gold.g) << gold;
+    EXPECT_GT(gold.g, gold.b + 40) << "warm gold: " << gold;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, IconPicture, ::testing::Values(48, 128, 256),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Px" + std::to_string(info.param); });
+
+} // namespace
