@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace engine {
@@ -7,6 +8,10 @@ namespace engine {
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 corners[4],
                        Vector2 uvTopLeft, Vector2 uvBottomRight, Color color)
 {
+    if (clip_ && Culls(RectArea::Bounding(corners, 4))) {
+        ++culled_;
+        return;
+    }
     std::vector<DrawVertex> vertices{
         {corners[0], {uvTopLeft.x, uvBottomRight.y}, color},
         {corners[1], {uvTopLeft.x, uvTopLeft.y}, color},
@@ -19,8 +24,18 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 co
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector<DrawVertex> vertices,
                             std::vector<int> indices)
 {
-    // Consecutive draws of one texture share a command, so a frame is few calls.
-    if (!commands_.empty() && commands_.back().texture == texture) {
+    if (clip_ && !vertices.empty()) {
+        std::vector<Vector2> points;
+        points.reserve(vertices.size());
+        for (const DrawVertex& vertex : vertices)
+            points.push_back(vertex.position);
+        if (Culls(RectArea::Bounding(points.data(), static_cast<int>(points.size())))) {
+            ++culled_;
+            return;
+        }
+    }
+    // Consecutive draws of one texture under one clip share a command, so a frame is few calls.
+    if (!commands_.empty() && commands_.back().texture == texture && commands_.back().clip == clip_) {
         auto& last = commands_.back();
         int base = static_cast<int>(last.vertices.size());
         last.vertices.insert(last.vertices.end(), vertices.begin(), vertices.end());
@@ -28,7 +43,28 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector
             last.indices.push_back(base + index);
         return;
     }
-    commands_.push_back({texture, texture ? texture->Version() : 0, std::move(vertices), std::move(indices)});
+    commands_.push_back({texture, texture ? texture->Version() : 0, std::move(vertices), std::move(indices), clip_});
+}
+
+void DrawList::Clear()
+{
+    commands_.clear();
+    clip_.reset();
+    clipStack_.clear();
+    culled_ = 0;
+}
+
+void DrawList::PushClip(const RectArea& clip)
+{
+    clipStack_.push_back(clip_);
+    clip_ = clip_ ? clip_->Intersect(clip) : clip;
+}
+
+void DrawList::PopClip()
+{
+    assert(!clipStack_.empty() && "PopClip without PushClip");
+    clip_ = clipStack_.back();
+    clipStack_.pop_back();
 }
 
 bool DrawList::SamePicture(const DrawList& other) const
@@ -39,7 +75,7 @@ bool DrawList::SamePicture(const DrawList& other) const
         const DrawCommand& a = commands_[i];
         const DrawCommand& b = other.commands_[i];
         if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.indices != b.indices ||
-            a.vertices.size() != b.vertices.size())
+            a.clip != b.clip || a.vertices.size() != b.vertices.size())
             return false;
         if (std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)) != 0)
             return false;
