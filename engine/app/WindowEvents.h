@@ -1,7 +1,8 @@
 #pragma once
-// Turns the window's SDL events into the engine's input: pointer events (in
-// canvas screen space: pixels, y up), keys pressed this frame, the screen size
-// after a resize, and the request to quit.
+// Turns the window's SDL events into the engine's input (through InputFeed:
+// pointer and wheel in canvas screen space, pixels, y up; keys pressed this
+// frame), the screen size after a resize, and the request to quit; the
+// overlay sees the events it needs besides.
 struct SDL_Renderer;
 struct SDL_Window;
 
