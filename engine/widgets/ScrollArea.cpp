@@ -180,7 +180,15 @@ void ScrollArea::SetNormalizedAxis(int axis, float value)
 void ScrollArea::SetContentPosition(Vector2 anchoredPosition)
 {
     UIRect* content = content_.Get();
-    if (!content || content->AnchoredPosition() == anchoredPosition)
+    if (!content)
+        return;
+    // An axis it does not scroll on stays where it is.
+    Vector2 now = content->AnchoredPosition();
+    if (axes_ == ScrollAxes::Vertical)
+        anchoredPosition.x = now.x;
+    else if (axes_ == ScrollAxes::Horizontal)
+        anchoredPosition.y = now.y;
+    if (now == anchoredPosition)
         return;
     if (!seenValid_)
         RememberState();

@@ -63,7 +63,8 @@ public:
     void SetNormalizedPosition(Vector2 position);
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedAxis(0, x); }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedAxis(1, y); }
-    // Moves the content to this anchored position (no clamping until the frame ends).
+    // Moves the content to this anchored position along the axes it scrolls on
+    // (no clamping until the frame ends).
     void SetContentPosition(Vector2 anchoredPosition);
 
     // onValueChanged: answers an id for RemoveValueChangedListener.
