@@ -161,9 +161,11 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
                 }
                 command.numbers.push_back(number);
             }
-            bool negativeTime = (command.verb == "hold" || command.numbers.size() == 3) && command.numbers.back() < 0;
-            if (command.numbers.size() < rule->second.least || command.numbers.size() > rule->second.most ||
-                negativeTime) {
+            size_t count = command.numbers.size();
+            bool counted = count >= rule->second.least && count <= rule->second.most;
+            // Seconds (hold's only number, drag's third) cannot be negative.
+            bool negativeTime = counted && (command.verb == "hold" || count == 3) && command.numbers.back() < 0;
+            if (!counted || negativeTime) {
                 error = where + rule->second.usage;
                 return false;
             }
