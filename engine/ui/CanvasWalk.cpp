@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRect.h"
 
@@ -31,11 +30,10 @@ void VisitGraphics(SceneObject& object, ScreenClip clip, const ClippedVisit& vis
 {
     if (!object.ActiveSelf())
         return;
-    if (UIRect* rect = object.Rect())
-        if (auto* area = object.GetComponent<ClipArea>(); area && area->Enabled()) {
-            RectArea bounds = rect->WorldBounds();
-            clip = clip ? clip->Intersect(bounds) : bounds;
-        }
+    if (UIRect* rect = object.Rect(); rect && rect->GetClipArea()) {
+        RectArea bounds = rect->WorldBounds();
+        clip = clip ? clip->Intersect(bounds) : bounds;
+    }
     for (auto& component : object.Components())
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsAlive() && graphic->Enabled())
             visit(*graphic, clip);

@@ -1,6 +1,7 @@
 #include "engine/ui/UIRect.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ClipArea.h"
 
 #include <cassert>
 #include <vector>
@@ -87,6 +88,8 @@ RectArea UIRect::WorldBounds() const
     GetWorldCorners(corners);
     return RectArea::Bounding(corners, 4);
 }
+
+void UIRect::SetClipArea(ClipArea* area) { clipArea_ = area; }
 
 void UIRect::NotifyIfSizeChanged()
 {

@@ -3,12 +3,15 @@
 // (fractions of the parent), pivot (fraction of itself), anchored position (the
 // pivot's offset from the anchor reference point) and size offset (added to the
 // span between the anchors). A canvas sets the size of its root rectangle.
+#include "engine/core/Handle.h"
 #include "engine/core/Placement.h"
 #include "engine/core/Math.h"
 
 #include <optional>
 
 namespace engine {
+
+class ClipArea;
 
 class UIRect : public Placement {
 public:
@@ -50,6 +53,10 @@ public:
     // Set by a canvas on its own rectangle.
     void SetFixedSize(std::optional<Vector2> size) { fixedSize_ = size; }
 
+    // The active clip area on this object, which registers itself here; none: nothing clips.
+    ClipArea* GetClipArea() const { return clipArea_.Get(); }
+    void SetClipArea(ClipArea* area);
+
     // Calls OnRectSizeChanged on the object's components when the size differs
     // from the one seen last time (the UI asks once a frame, before drawing).
     void NotifyIfSizeChanged();
@@ -62,6 +69,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     std::optional<Vector2> fixedSize_;
     std::optional<Vector2> notifiedSize_;   // the size the hooks heard of last
+    Handle<ClipArea> clipArea_;
 };
 
 } // namespace engine
