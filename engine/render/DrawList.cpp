@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -25,11 +26,12 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector
                             std::vector<int> indices)
 {
     if (clip_ && !vertices.empty()) {
-        std::vector<Vector2> points;
-        points.reserve(vertices.size());
-        for (const DrawVertex& vertex : vertices)
-            points.push_back(vertex.position);
-        if (Culls(RectArea::Bounding(points.data(), static_cast<int>(points.size())))) {
+        Vector2 low = vertices[0].position, high = low;
+        for (const DrawVertex& vertex : vertices) {
+            low = {std::fmin(low.x, vertex.position.x), std::fmin(low.y, vertex.position.y)};
+            high = {std::fmax(high.x, vertex.position.x), std::fmax(high.y, vertex.position.y)};
+        }
+        if (Culls({low.x, low.y, high.x - low.x, high.y - low.y})) {
             ++culled_;
             return;
         }

@@ -7,7 +7,7 @@
 // vertically or both. Its position also reads as a normalised pair (x 0 left
 // .. 1 right, y 0 bottom .. 1 top shown) that can be set. onValueChanged is
 // told whenever the content moves, whatever moved it: at once for its own
-// moves, at the end of the frame for anything else (a script, a resize).
+// moves, at its next late update for anything else (a tween, a resize).
 //
 // The viewport (its own rectangle unless set) clips what it holds: it gets a
 // clip area when it has none. Drags and the wheel reach the area through the
