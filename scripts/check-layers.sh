@@ -19,12 +19,14 @@ layers=(
   "app/data"
   "app/core"
   "engine/app"
+  "engine/gui"                   # the immediate-mode overlay (Dear ImGui)
   "engine/net"
   "engine/resources"
   "engine/sdk/house"             # the desktop stand-ins of the phone services
   "engine/sdk"                   # the phone services' interfaces
   "engine/fx"
   "engine/audio"
+  "engine/widgets"               # UI components that move on frame time (the scroll area)
   "engine/time"
   "engine/ui"
   "engine/render"

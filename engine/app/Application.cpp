@@ -5,6 +5,7 @@
 #include "engine/app/WindowEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -15,12 +16,12 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/CanvasWalk.h"
-#include "engine/ui/Graphic.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ struct LoopState {
     std::unique_ptr<Renderer> renderer;
     std::function<void()> driver;
     DrawList lastDrawn;
+    std::uint64_t lastOverlay = 0;   // the overlay's picture when last drawn
     bool redraw = true;
     SteadyClock::time_point lastFrame;
     double lastWorkMs = 0;
@@ -53,24 +55,43 @@ LoopState& State()
 DrawList BuildDrawList()
 {
     CanvasWalk::RefreshCanvases();
+    CanvasWalk::NotifySizeChanges();
     DrawList list;
-    CanvasWalk::ForEachGraphic([&](Graphic& graphic) { graphic.Draw(list); });
+    CanvasWalk::DrawCanvases(list);
     return list;
+}
+
+// The overlay's frame: every active component's GUI hook, once the canvases' picture is made.
+void RunGuiHooks()
+{
+    auto& state = State();
+    if (!ImmediateGui::IsOpen() || !state.renderer)
+        return;
+    ImmediateGui::BeginFrame(Time::UnscaledDeltaTime(), state.renderer->Width(), state.renderer->Height());
+    Scene::ForEachActiveComponent([](Component& component) {
+        if (component.IsActiveAndEnabled())
+            component.OnImmediateGui();
+    });
+    ImmediateGui::EndFrame();
 }
 
 void Draw()
 {
     auto& state = State();
     DrawList list = BuildDrawList();
+    RunGuiHooks();
     if (!state.renderer || !state.renderer->IsValid())
         return;
-    if (!state.redraw && list.SamePicture(state.lastDrawn))
+    std::uint64_t overlay = ImmediateGui::PictureHash();
+    if (!state.redraw && overlay == state.lastOverlay && list.SamePicture(state.lastDrawn))
         return; // nothing changed on screen: no work for the renderer
     state.renderer->BeginFrame(state.options.clearColor);
     state.renderer->Draw(list);
+    ImmediateGui::Render();
     state.renderer->Present();
     ++state.framesDrawn;
     state.lastDrawn = std::move(list);
+    state.lastOverlay = overlay;
     state.redraw = false;
 }
 
@@ -116,6 +137,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
     state.options = options;
     state.quit = false;
     state.exitCode = 0;
+    Input::Reset();
     Platform::SetHeadless(options.headless);
     Scene::SetDelayClock(&Time::GameTime);
     state.renderer = std::make_unique<Renderer>();
@@ -145,6 +167,8 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
         }
         WindowEvents::UpdateScreenSize(state.window, state.renderer->Native());
     }
+    if (!ImmediateGui::Open(state.renderer->Native(), state.window))
+        Log::Warning("The immediate-mode overlay is not available");
     state.open = true;
     Platform::SetWindowOpen(!options.headless);
     state.redraw = true;
@@ -157,6 +181,8 @@ void Application::Close()
 {
     auto& state = State();
     state.lastDrawn.Clear();
+    state.lastOverlay = 0;
+    ImmediateGui::Close();
     if (state.renderer)
         state.renderer->Destroy();
     state.renderer.reset();
@@ -228,6 +254,7 @@ std::shared_ptr<Texture> Application::Capture()
     DrawList list = BuildDrawList();
     state.renderer->BeginFrame(state.options.clearColor);
     state.renderer->Draw(list);
+    ImmediateGui::Render();
     auto pixels = state.renderer->ReadPixels();
     state.redraw = true;
     return pixels;
@@ -241,6 +268,7 @@ bool Application::SaveScreenshot(const std::string& pngPath)
     DrawList list = BuildDrawList();
     state.renderer->BeginFrame(state.options.clearColor);
     state.renderer->Draw(list);
+    ImmediateGui::Render();
     bool ok = state.renderer->SaveScreenshot(pngPath);
     state.redraw = true;
     return ok;

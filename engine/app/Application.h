@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop: window or headless frame, events, the scene's hooks, the
-// per-frame managers, drawing and pacing. A fixed-step run advances every clock
+// per-frame managers, drawing (the canvases, then the immediate-mode overlay
+// that the components' GUI hooks draw over them) and pacing. A fixed-step run advances every clock
 // by the same step each frame and runs as fast as the machine allows, so a
 // scripted run is reproducible and fast.
 #include "engine/app/WindowPlacement.h"

@@ -1,25 +1,32 @@
 #include "engine/app/ScriptRunner.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/ScriptTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasWalk.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRect.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
 namespace engine {
 namespace {
+
+// A pointer held down over several frames: a drag or a hold.
+struct Gesture {
+    bool active = false;
+    Vector2 from;        // screen space
+    Vector2 by;          // screen pixels moved by the end
+    double started = 0;  // unscaled time
+    double seconds = 0;
+};
 
 struct RunState {
     std::string source;
@@ -28,6 +35,7 @@ struct RunState {
     bool waiting = false;
     double waitUntil = 0;   // unscaled time
     long framesLeft = 0;
+    Gesture gesture;
 };
 
 RunState& State()
@@ -45,15 +53,15 @@ std::string Trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
-// Top-most first: canvases from the highest sort order, children from the last.
-SceneObject* FindTopMost(SceneObject& object, const std::string& name)
+bool ToNumber(const std::string& word, double& number)
 {
-    if (!object.ActiveSelf())
-        return nullptr;
-    for (size_t i = object.ChildCount(); i-- > 0;)
-        if (auto* found = FindTopMost(*object.Child(i), name))
-            return found;
-    return object.Name() == name ? &object : nullptr;
+    try {
+        size_t used = 0;
+        number = std::stod(word, &used);
+        return used == word.size();
+    } catch (...) {
+        return false;
+    }
 }
 
 Text* TextOf(SceneObject* object)
@@ -65,37 +73,31 @@ Text* TextOf(SceneObject* object)
     return object->GetComponentInChildren<Text>();
 }
 
-Vector2 CentreOf(SceneObject& object)
+// How many numbers follow NAME: at least, at most, and how the line reads.
+struct NumberRule {
+    size_t least, most;
+    const char* usage;
+};
+
+const std::map<std::string, NumberRule>& NumberRules()
 {
-    if (UIRect* rect = object.Rect()) {
-        Vector2 corners[4];
-        rect->GetWorldCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    Vector3 p = object.WorldPosition();
-    return {p.x, p.y};
+    static const std::map<std::string, NumberRule> rules{
+        {"drag", {2, 3, "\"drag\" needs NAME DX DY [SECONDS]"}},
+        {"scroll", {1, 1, "\"scroll\" needs NAME DY"}},
+        {"hold", {1, 1, "\"hold\" needs NAME SECONDS"}},
+    };
+    return rules;
+}
+
+// Commands whose first word is an object name.
+bool TakesName(const std::string& verb)
+{
+    return verb == "press" || verb == "click" || verb == "print" || verb == "expect" || NumberRules().count(verb) > 0;
 }
 
 } // namespace
 
-SceneObject* ScriptRunner::FindTarget(const std::string& name)
-{
-    if (name.find('/') != std::string::npos) {
-        if (auto* found = Scene::Find(name))
-            return found;
-        // A path below some object: find its first step by name, then walk.
-        std::string first = name.substr(0, name.find('/'));
-        std::string rest = name.substr(name.find('/') + 1);
-        if (auto* start = FindTarget(first))
-            return start->Find(rest);
-        return nullptr;
-    }
-    auto canvases = CanvasWalk::RootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (auto* found = FindTopMost(*(*it)->Owner(), name))
-            return found;
-    return Scene::FindByName(name, true);
-}
+SceneObject* ScriptRunner::FindTarget(const std::string& name) { return ScriptTarget::Find(name); }
 
 bool ScriptRunner::Load(const std::string& file, std::string& error)
 {
@@ -111,8 +113,8 @@ bool ScriptRunner::Load(const std::string& file, std::string& error)
 
 bool ScriptRunner::Parse(const std::string& text, const std::string& source, std::string& error)
 {
-    static const std::set<std::string> verbs{"wait", "frames", "press", "click", "key", "print",
-                                             "expect", "screenshot", "quit"};
+    static const std::set<std::string> verbs{"wait", "frames", "press", "click", "drag", "scroll", "hold",
+                                             "key", "print", "expect", "screenshot", "quit"};
     auto& state = State();
     state = RunState{};
     state.source = source;
@@ -144,15 +146,35 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
             return false;
         }
         if (command.verb == "wait" || command.verb == "frames") {
-            try {
-                size_t used = 0;
-                command.number = std::stod(command.name, &used);
-                if (used != command.name.size() || command.number < 0)
-                    throw std::invalid_argument("bad");
-            } catch (...) {
+            if (!ToNumber(command.name, command.number) || command.number < 0) {
                 error = where + "\"" + command.verb + "\" needs a number, not \"" + command.name + "\"";
                 return false;
             }
+        }
+        if (auto rule = NumberRules().find(command.verb); rule != NumberRules().end()) {
+            std::istringstream rest(command.argument);
+            for (std::string word; rest >> word;) {
+                double number = 0;
+                if (!ToNumber(word, number)) {
+                    error = where + rule->second.usage + ", not \"" + word + "\"";
+                    return false;
+                }
+                command.numbers.push_back(number);
+            }
+            size_t count = command.numbers.size();
+            bool counted = count >= rule->second.least && count <= rule->second.most;
+            // Seconds (hold's only number, drag's third) cannot be negative.
+            bool negativeTime = counted && (command.verb == "hold" || count == 3) && command.numbers.back() < 0;
+            if (!counted || negativeTime) {
+                error = where + rule->second.usage;
+                return false;
+            }
+        }
+        std::string base;
+        int ordinal = 0;
+        if (TakesName(command.verb) && ScriptTarget::SplitOrdinal(command.name, base, ordinal) && ordinal < 1) {
+            error = where + "\"" + command.name + "\": matches count from #1";
+            return false;
         }
         if (command.verb == "expect" && command.argument.empty() && raw.find(command.name) == std::string::npos) {
             error = where + "\"expect\" needs a name and a text";
@@ -166,7 +188,7 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
 bool ScriptRunner::Finished()
 {
     auto& state = State();
-    return state.next >= state.commands.size() && !state.waiting;
+    return state.next >= state.commands.size() && !state.waiting && !state.gesture.active;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message, int exitCode)
@@ -177,9 +199,49 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message
     State().waiting = false;
 }
 
+void ScriptRunner::StartGesture(const ScriptCommand& command, SceneObject& target)
+{
+    Gesture& gesture = State().gesture;
+    gesture = Gesture{};
+    gesture.active = true;
+    gesture.from = ScriptTarget::CentreOf(target);
+    gesture.started = Time::UnscaledTime();
+    if (command.verb == "drag") {
+        gesture.by = ScriptTarget::DesignToScreen(target, {float(command.numbers[0]), float(command.numbers[1])});
+        gesture.seconds = command.numbers.size() > 2 ? command.numbers[2] : DragSeconds;
+    } else {
+        gesture.seconds = command.numbers[0];
+    }
+    InputFeed::PointerDown(gesture.from);
+}
+
+bool ScriptRunner::StepGesture()
+{
+    Gesture& gesture = State().gesture;
+    if (!gesture.active)
+        return false;
+    double elapsed = Time::UnscaledTime() - gesture.started;
+    // Time is measured from the press's frame; the first move comes a frame later.
+    bool over = elapsed + 1e-6 >= gesture.seconds;
+    float done = over ? 1.0f : float(elapsed / gesture.seconds);
+    Vector2 at = gesture.from + gesture.by * done;
+    if (!(gesture.by == Vector2{}))
+        InputFeed::PointerMove(at);
+    if (!over)
+        return true;
+    InputFeed::PointerUp(at);
+    gesture.active = false;
+    // The next command comes a frame after the release.
+    State().waiting = true;
+    State().framesLeft = 1;
+    return true;
+}
+
 void ScriptRunner::Step()
 {
     auto& state = State();
+    if (StepGesture())
+        return;
     if (state.waiting) {
         if (state.framesLeft > 0) {
             if (--state.framesLeft > 0)
@@ -210,8 +272,12 @@ void ScriptRunner::Step()
             return;
         }
         if (verb == "key") {
-            if (!Input::PressKeyNamed(command.name))
+            Key key;
+            char letter = 0;
+            if (!Input::KeyNamed(command.name, key, letter))
                 Fail(command, "unknown key \"" + command.name + "\"", 2);
+            else
+                InputFeed::KeyDown(key, letter);
             continue;
         }
         if (verb == "screenshot") {
@@ -224,13 +290,21 @@ void ScriptRunner::Step()
             Fail(command, "no active object \"" + command.name + "\"", 2);
             return;
         }
-        if (verb == "press" || verb == "click") {
-            Vector2 centre = CentreOf(*target);
-            PointerEvents::PointerDown(centre);
-            PointerEvents::PointerUp(centre);
+        if (verb == "press" || verb == "click" || verb == "scroll") {
+            Vector2 centre = ScriptTarget::CentreOf(*target);
+            if (verb == "scroll") {
+                InputFeed::Wheel(centre, {0, float(command.numbers[0])});
+            } else {
+                InputFeed::PointerDown(centre);
+                InputFeed::PointerUp(centre);
+            }
             // One pointer action per frame, as a person would.
             state.waiting = true;
             state.framesLeft = 1;
+            return;
+        }
+        if (verb == "drag" || verb == "hold") {
+            StartGesture(command, *target);
             return;
         }
         Text* text = TextOf(target);

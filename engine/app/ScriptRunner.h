@@ -1,9 +1,10 @@
 #pragma once
 // Drives the running app from a script, one command a line ("#" starts a
-// comment), as a person would: press and click objects by name, press keys,
-// wait, print and check texts, take screenshots, quit. The whole script is
-// checked before the first frame; an unknown command or a missing object stops
-// the run with exit code 2 and names the line.
+// comment), as a person would: press, click, drag, hold and scroll over
+// objects by name, press keys, wait, print and check texts, take screenshots,
+// quit. Pointer input goes the way the window's does (InputFeed). The whole
+// script is checked before the first frame; an unknown command or a missing
+// object stops the run with exit code 2 and names the line.
 #include <string>
 #include <vector>
 
@@ -14,9 +15,10 @@ class SceneObject;
 struct ScriptCommand {
     int line = 0;
     std::string verb;
-    std::string name;      // object name or path, key name, file
-    std::string argument;  // the rest of the line (expect's text)
-    double number = 0;     // wait's seconds, frames' count
+    std::string name;              // object name or path, key name, file
+    std::string argument;          // the rest of the line (expect's text)
+    double number = 0;             // wait's seconds, frames' count
+    std::vector<double> numbers;   // drag's DX DY [SECONDS], scroll's DY, hold's SECONDS
 };
 
 class ScriptRunner {
@@ -29,13 +31,18 @@ public:
     static void Step();
     static bool Finished();
 
-    // The object a script means by NAME: a path with "/" from a root (or below
-    // any object), else the first active object of that name, searching the
-    // top-most canvas and its last children first.
+    // The object a script means by NAME (ScriptTarget says how).
     static SceneObject* FindTarget(const std::string& name);
+
+    // Seconds a drag takes when its line gives none.
+    static constexpr double DragSeconds = 0.25;
 
 private:
     static void Fail(const ScriptCommand& command, const std::string& message, int exitCode);
+    // Presses, then moves and releases over the frames that follow.
+    static void StartGesture(const ScriptCommand& command, SceneObject& target);
+    // Advances a gesture under way; true while it still holds the frame.
+    static bool StepGesture();
 };
 
 } // namespace engine

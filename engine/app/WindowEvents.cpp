@@ -2,9 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DesktopWindow.h"
-#include "engine/platform/Input.h"
+#include "engine/app/InputFeed.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/PointerEvents.h"
 
 #include <SDL.h>
 
@@ -19,6 +19,8 @@ Vector2 ToScreen(SDL_Window* window, int x, int y)
     SDL_GetWindowSize(window, &ww, &wh);
     return WindowEvents::PointToScreen({float(x), float(y)}, {float(ww), float(wh)});
 }
+
+int ButtonOf(Uint8 button) { return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : 2; }
 
 } // namespace
 
@@ -48,6 +50,7 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
         return redraw;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        ImmediateGui::ProcessEvent(event);
         switch (event.type) {
         case SDL_QUIT:
             Application::Quit(0);
@@ -62,41 +65,42 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
                 DesktopWindow::NoteGeometry(window);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            Input::PressMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
-            if (event.button.button == SDL_BUTTON_LEFT)
-                PointerEvents::PointerDown(ToScreen(window, event.button.x, event.button.y));
+            InputFeed::PointerDown(ToScreen(window, event.button.x, event.button.y), ButtonOf(event.button.button));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                PointerEvents::PointerUp(ToScreen(window, event.button.x, event.button.y));
+            InputFeed::PointerUp(ToScreen(window, event.button.x, event.button.y), ButtonOf(event.button.button));
             break;
         case SDL_MOUSEMOTION:
-            PointerEvents::PointerMove(ToScreen(window, event.motion.x, event.motion.y));
+            InputFeed::PointerMove(ToScreen(window, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            PointerEvents::Scroll(ToScreen(window, x, y), {float(event.wheel.x), float(event.wheel.y) * 40});
+            // Touch-pads scroll in fractions of a step.
+            Vector2 steps{event.wheel.preciseX, event.wheel.preciseY};
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                steps = steps * -1.0f;
+            InputFeed::Wheel(ToScreen(window, x, y), steps);
             break;
         }
         case SDL_KEYDOWN:
             if (event.key.repeat)
                 break;
             switch (event.key.keysym.sym) {
-            case SDLK_SPACE: Input::PressKey(Key::Space); break;
+            case SDLK_SPACE: InputFeed::KeyDown(Key::Space); break;
             case SDLK_RETURN:
-            case SDLK_KP_ENTER: Input::PressKey(Key::Enter); break;
+            case SDLK_KP_ENTER: InputFeed::KeyDown(Key::Enter); break;
             case SDLK_ESCAPE:
-            case SDLK_AC_BACK: Input::PressKey(Key::Escape); break;
-            case SDLK_LEFT: Input::PressKey(Key::Left); break;
-            case SDLK_RIGHT: Input::PressKey(Key::Right); break;
-            case SDLK_UP: Input::PressKey(Key::Up); break;
-            case SDLK_DOWN: Input::PressKey(Key::Down); break;
-            case SDLK_BACKSPACE: Input::PressKey(Key::Backspace); break;
+            case SDLK_AC_BACK: InputFeed::KeyDown(Key::Escape); break;
+            case SDLK_LEFT: InputFeed::KeyDown(Key::Left); break;
+            case SDLK_RIGHT: InputFeed::KeyDown(Key::Right); break;
+            case SDLK_UP: InputFeed::KeyDown(Key::Up); break;
+            case SDLK_DOWN: InputFeed::KeyDown(Key::Down); break;
+            case SDLK_BACKSPACE: InputFeed::KeyDown(Key::Backspace); break;
             case SDLK_F11: DesktopWindow::ToggleFullScreen(window); break;
             default:
                 if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
-                    Input::PressKey(Key::Letter, char(event.key.keysym.sym));
+                    InputFeed::KeyDown(Key::Letter, char(event.key.keysym.sym));
             }
             break;
         default:

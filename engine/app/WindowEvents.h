@@ -1,9 +1,10 @@
 #pragma once
-// Turns the window's SDL events into the engine's input: pointer events (in
-// canvas screen space: pixels, y up), keys pressed this frame, the screen size
-// after a resize, F11 for full screen, and the request to quit. The screen is
-// the drawable, which on a high-DPI display has more pixels than the window
-// has points; pointer positions are scaled to match.
+// Turns the window's SDL events into the engine's input (through InputFeed:
+// pointer and wheel in canvas screen space, pixels, y up; keys pressed this
+// frame), the screen size after a resize, F11 for full screen, and the request
+// to quit; the overlay sees the events it needs besides. The screen is the
+// drawable, which on a high-DPI display has more pixels than the window has
+// points; pointer positions are scaled to match.
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;

@@ -3,8 +3,13 @@
 // Awake once when the component joins a live tree, Start before its first
 // Update, Update and LateUpdate once per frame and FixedUpdate once per fixed
 // step while active and enabled,
-// OnDestroy when its object is destroyed. Pointer hooks are called by the
-// pointer-event system on the top-most hit and its ancestors.
+// OnDestroy when its object is destroyed. OnEnabled and OnDisabled come in
+// pairs whenever the component starts or stops being active and enabled (its
+// object or an ancestor switched, the component itself switched, joined or
+// destroyed). Pointer hooks are called by the pointer-event system on the
+// top-most hit and its ancestors; the UI calls OnRectSizeChanged when the
+// object's rectangle changes size, and the frame loop OnImmediateGui once the
+// canvases' picture is made, for drawing an immediate-mode overlay over it.
 #include "engine/core/Handle.h"
 
 #include <cstdint>
@@ -28,7 +33,7 @@ public:
 
     SceneObject* Owner() const { return owner_; }
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
@@ -41,6 +46,10 @@ public:
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnRectSizeChanged() {}
+    virtual void OnImmediateGui() {}
 
     // Which pointer events this component wants; the event system looks for the
     // first object, from the hit upwards, whose components want the event.
@@ -50,10 +59,13 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    // Calls OnEnabled / OnDisabled when being active and enabled differs from the last hook.
+    void SyncEnabledHook(bool objectActive);
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool enabledCalled_ = false;   // OnEnabled ran last, OnDisabled not yet
 };
 
 } // namespace engine

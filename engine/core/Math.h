@@ -73,7 +73,34 @@ struct Affine2D {
 // An axis-aligned rectangle: its lower-left corner and its size.
 struct RectArea {
     float xMin = 0, yMin = 0, width = 0, height = 0;
+    float XMax() const { return xMin + width; }
+    float YMax() const { return yMin + height; }
     bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMin + width && p.y >= yMin && p.y <= yMin + height; }
+    // True when the two share more than an edge.
+    bool Overlaps(const RectArea& o) const
+    {
+        return xMin < o.XMax() && o.xMin < XMax() && yMin < o.YMax() && o.yMin < YMax();
+    }
+    // The common part; empty (zero size) when they do not meet.
+    RectArea Intersect(const RectArea& o) const
+    {
+        float x0 = std::fmax(xMin, o.xMin), y0 = std::fmax(yMin, o.yMin);
+        float x1 = std::fmin(XMax(), o.XMax()), y1 = std::fmin(YMax(), o.YMax());
+        return {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
+    }
+    // The smallest rectangle holding the points.
+    static RectArea Bounding(const Vector2* points, int count)
+    {
+        if (count <= 0)
+            return {};
+        float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+        for (int i = 1; i < count; ++i) {
+            x0 = std::fmin(x0, points[i].x), y0 = std::fmin(y0, points[i].y);
+            x1 = std::fmax(x1, points[i].x), y1 = std::fmax(y1, points[i].y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    constexpr bool operator==(const RectArea&) const = default;
 };
 
 } // namespace engine

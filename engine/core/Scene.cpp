@@ -105,6 +105,10 @@ void Scene::Destroy(Component* component)
 {
     if (!component || !component->IsAlive())
         return;
+    if (component->enabledCalled_) {
+        component->enabledCalled_ = false;
+        component->OnDisabled();
+    }
     if (component->awoken_)
         component->OnDestroy();
     component->EndLife();

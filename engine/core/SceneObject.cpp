@@ -19,6 +19,13 @@ bool Component::IsActiveAndEnabled() const
     return enabled_ && IsAlive() && owner_ && owner_->ActiveInHierarchy();
 }
 
+void Component::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (owner_)
+        SyncEnabledHook(owner_->ActiveInHierarchy());
+}
+
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
@@ -29,6 +36,48 @@ bool SceneObject::ActiveInHierarchy() const
         if (!node->activeSelf_)
             return false;
     return IsAlive();
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (activeSelf_ == active)
+        return;
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void SceneObject::RefreshActivation() { RefreshActivationBelow(!parent_ || parent_->ActiveInHierarchy()); }
+
+void SceneObject::RefreshActivationBelow(bool parentActive)
+{
+    bool active = parentActive && activeSelf_ && IsAlive();
+    // Handles: a hook may add or destroy components and children.
+    std::vector<Handle<Component>> components;
+    components.reserve(components_.size());
+    for (auto& component : components_)
+        components.emplace_back(component.get());
+    for (auto& handle : components)
+        if (Component* component = handle.Get())
+            component->SyncEnabledHook(active);
+    std::vector<Handle<SceneObject>> children;
+    children.reserve(children_.size());
+    for (auto& child : children_)
+        children.emplace_back(child.get());
+    for (auto& handle : children)
+        if (SceneObject* child = handle.Get(); child && child->parent_ == this)
+            child->RefreshActivationBelow(active);
+}
+
+void Component::SyncEnabledHook(bool objectActive)
+{
+    bool on = objectActive && awoken_ && enabled_ && IsAlive();
+    if (on == enabledCalled_)
+        return;
+    enabledCalled_ = on;
+    if (on)
+        OnEnabled();
+    else
+        OnDisabled();
 }
 
 SceneObject* SceneObject::CreateChild(std::string name)
@@ -70,6 +119,7 @@ void SceneObject::SetParent(SceneObject* parent, KeepWorld keep)
         parent->AdoptChild(std::move(self));
     else
         Scene::MutableRoots().push_back(std::move(self));
+    RefreshActivation();
     if (keep == KeepWorld::No)
         return;
     // Keep the world placement: the new local matrix is parent⁻¹ · world.
@@ -214,7 +264,10 @@ void SceneObject::AwakeComponent(Component* component)
     if (component->awoken_)
         return;
     component->awoken_ = true;
+    Handle<Component> alive(component);
     component->Awake();
+    if (alive)
+        component->SyncEnabledHook(ActiveInHierarchy());
 }
 
 void SceneObject::BeginBuild() { ++buildDepth; }
@@ -236,6 +289,10 @@ void SceneObject::EndLifeRecursive()
     for (auto& child : children_)
         child->EndLifeRecursive();
     for (auto& component : components_) {
+        if (component->enabledCalled_) {
+            component->enabledCalled_ = false;
+            component->OnDisabled();
+        }
         if (component->IsAlive() && component->awoken_)
             component->OnDestroy();
         component->EndLife();

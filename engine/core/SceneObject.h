@@ -35,7 +35,8 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { activeSelf_ = active; }
+    // Switching calls OnEnabled / OnDisabled on the components below that change.
+    void SetActive(bool active);
 
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -129,6 +130,9 @@ private:
     friend class Scene;
     friend class UIRect;
     void AwakeComponent(Component* component);
+    // Brings OnEnabled / OnDisabled of this subtree in line with its activity.
+    void RefreshActivation();
+    void RefreshActivationBelow(bool parentActive);
     // Called by the scene when the object is destroyed: hooks, then handles go empty.
     void EndLifeRecursive();
     std::unique_ptr<SceneObject> DetachSelf();

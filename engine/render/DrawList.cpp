@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cassert>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -7,6 +9,10 @@ namespace engine {
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 corners[4],
                        Vector2 uvTopLeft, Vector2 uvBottomRight, Color color)
 {
+    if (clip_ && Culls(RectArea::Bounding(corners, 4))) {
+        ++culled_;
+        return;
+    }
     std::vector<DrawVertex> vertices{
         {corners[0], {uvTopLeft.x, uvBottomRight.y}, color},
         {corners[1], {uvTopLeft.x, uvTopLeft.y}, color},
@@ -19,8 +25,19 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 co
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector<DrawVertex> vertices,
                             std::vector<int> indices)
 {
-    // Consecutive draws of one texture share a command, so a frame is few calls.
-    if (!commands_.empty() && commands_.back().texture == texture) {
+    if (clip_ && !vertices.empty()) {
+        Vector2 low = vertices[0].position, high = low;
+        for (const DrawVertex& vertex : vertices) {
+            low = {std::fmin(low.x, vertex.position.x), std::fmin(low.y, vertex.position.y)};
+            high = {std::fmax(high.x, vertex.position.x), std::fmax(high.y, vertex.position.y)};
+        }
+        if (Culls({low.x, low.y, high.x - low.x, high.y - low.y})) {
+            ++culled_;
+            return;
+        }
+    }
+    // Consecutive draws of one texture under one clip share a command, so a frame is few calls.
+    if (!commands_.empty() && commands_.back().texture == texture && commands_.back().clip == clip_) {
         auto& last = commands_.back();
         int base = static_cast<int>(last.vertices.size());
         last.vertices.insert(last.vertices.end(), vertices.begin(), vertices.end());
@@ -28,7 +45,28 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector
             last.indices.push_back(base + index);
         return;
     }
-    commands_.push_back({texture, texture ? texture->Version() : 0, std::move(vertices), std::move(indices)});
+    commands_.push_back({texture, texture ? texture->Version() : 0, std::move(vertices), std::move(indices), clip_});
+}
+
+void DrawList::Clear()
+{
+    commands_.clear();
+    clip_.reset();
+    clipStack_.clear();
+    culled_ = 0;
+}
+
+void DrawList::PushClip(const RectArea& clip)
+{
+    clipStack_.push_back(clip_);
+    clip_ = clip_ ? clip_->Intersect(clip) : clip;
+}
+
+void DrawList::PopClip()
+{
+    assert(!clipStack_.empty() && "PopClip without PushClip");
+    clip_ = clipStack_.back();
+    clipStack_.pop_back();
 }
 
 bool DrawList::SamePicture(const DrawList& other) const
@@ -39,7 +77,7 @@ bool DrawList::SamePicture(const DrawList& other) const
         const DrawCommand& a = commands_[i];
         const DrawCommand& b = other.commands_[i];
         if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.indices != b.indices ||
-            a.vertices.size() != b.vertices.size())
+            a.clip != b.clip || a.vertices.size() != b.vertices.size())
             return false;
         if (std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)) != 0)
             return false;

@@ -197,6 +197,13 @@ std::shared_ptr<Texture> FontLibrary::Rasterize(const std::string& utf8, const T
     return std::make_shared<Texture>(surface, "text:" + utf8.substr(0, cut));
 }
 
+Vector2 FontLibrary::Measure(const std::string& utf8, const TextStyle& style)
+{
+    // Measured by rasterising, so layout and drawing wrap the same way.
+    auto picture = Rasterize(utf8, style);
+    return picture ? Vector2{float(picture->Width()), float(picture->Height())} : Vector2{};
+}
+
 void FontLibrary::Shutdown()
 {
     FontState& state = State();

@@ -27,6 +27,8 @@ public:
     // White text on transparent pixels (tinted when drawn); nullptr for empty text
     // or when no font is available.
     static std::shared_ptr<Texture> Rasterize(const std::string& utf8, const TextStyle& style);
+    // The pixel size Rasterize gives the text; zero for empty text or no font.
+    static Vector2 Measure(const std::string& utf8, const TextStyle& style);
     // Closes the fonts (before TTF_Quit).
     static void Shutdown();
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -164,6 +165,13 @@ bool Renderer::SaveScreenshot(const std::string& pngPath)
 
 bool Renderer::DrawToTexture(const DrawList& list, Texture& target, Color clear)
 {
+    return DrawIntoTexture(list, target, clear);
+}
+
+bool Renderer::DrawOntoTexture(const DrawList& list, Texture& target) { return DrawIntoTexture(list, target, {}); }
+
+bool Renderer::DrawIntoTexture(const DrawList& list, Texture& target, const std::optional<Color>& clear)
+{
     SDL_Surface* pixels = target.Surface();
     if (!renderer_ || !pixels) {
         Log::Error("Cannot draw into texture " + target.Name() + ": no renderer or no pixels");
@@ -181,19 +189,30 @@ bool Renderer::DrawToTexture(const DrawList& list, Texture& target, Color clear)
         }
         SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_BLEND);
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+    bool locked = SDL_MUSTLOCK(pixels) ? SDL_LockSurface(pixels) == 0 : true;
+    if (!locked) {
         Log::Error("Cannot draw into texture " + target.Name() + ": " + SDL_GetError());
         return false;
     }
-    SetDrawColor(renderer_, clear);
-    SDL_RenderClear(renderer_);
+    // The target is shared between textures: start it from this texture's pixels.
+    bool started = clear || SDL_UpdateTexture(target_, nullptr, pixels->pixels, pixels->pitch) == 0;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    started = started && SDL_SetRenderTarget(renderer_, target_) == 0;
+    if (!started) {
+        Log::Error("Cannot draw into texture " + target.Name() + ": " + SDL_GetError());
+        if (SDL_MUSTLOCK(pixels))
+            SDL_UnlockSurface(pixels);
+        return false;
+    }
+    if (clear) {
+        SetDrawColor(renderer_, *clear);
+        SDL_RenderClear(renderer_);
+    }
     DrawCommands(list, pixels->h);
-    bool locked = SDL_MUSTLOCK(pixels) ? SDL_LockSurface(pixels) == 0 : true;
-    bool read = locked && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
     if (!read)
         Log::Error("Cannot read back texture " + target.Name() + ": " + SDL_GetError());
-    if (locked && SDL_MUSTLOCK(pixels))
+    if (SDL_MUSTLOCK(pixels))
         SDL_UnlockSurface(pixels);
     SDL_SetRenderTarget(renderer_, previous);
     if (read)
@@ -252,9 +271,24 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
 void Renderer::DrawCommands(const DrawList& list, int frameHeight)
 {
     float height = static_cast<float>(frameHeight);
+    bool clipping = false;
     for (const DrawCommand& command : list.Commands()) {
         if (command.vertices.empty() || command.indices.size() < 3)
             continue;
+        if (command.clip) {
+            // Screen space (y up) to SDL's pixels (y down), on whole pixel edges.
+            const RectArea& c = *command.clip;
+            int x0 = int(std::lround(c.xMin)), x1 = int(std::lround(c.XMax()));
+            int y0 = int(std::lround(height - c.YMax())), y1 = int(std::lround(height - c.yMin));
+            if (x1 <= x0 || y1 <= y0)
+                continue;
+            SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(renderer_, &rect);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipping = false;
+        }
         SDL_Texture* gpu = nullptr;
         if (!Prepare(command.texture, gpu))
             continue;
@@ -276,6 +310,8 @@ void Renderer::DrawCommands(const DrawList& list, int frameHeight)
         ++stats_.commands;
         stats_.triangles += indexCount / 3;
     }
+    if (clipping)
+        SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // SDL's software renderer copies an upright one-colour quad as an exact

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,8 +59,11 @@ public:
     std::shared_ptr<Texture> ReadPixels();
     bool SaveScreenshot(const std::string& pngPath);
     // Draws the list into the texture's pixels (cleared to `clear` first), with the
-    // texture's own size as the screen: y up, origin at its bottom-left.
+    // texture's own size as the screen: y up, origin at its bottom-left. The
+    // texture's pixels hold the result afterwards.
     bool DrawToTexture(const DrawList& list, Texture& target, Color clear);
+    // The same over what the texture already shows (a picture that keeps its strokes).
+    bool DrawOntoTexture(const DrawList& list, Texture& target);
 
     const RenderStats& Stats() const { return stats_; }
     std::size_t UploadCount() const { return uploads_.size(); }
@@ -75,6 +79,7 @@ private:
     };
 
     bool Setup();
+    bool DrawIntoTexture(const DrawList& list, Texture& target, const std::optional<Color>& clear);
     // The uploaded form of a texture; false when the command is to be skipped.
     bool Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gpu);
     void DrawCommands(const DrawList& list, int frameHeight);

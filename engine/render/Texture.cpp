@@ -42,6 +42,15 @@ int Texture::Width() const { return surface_ ? surface_->w : 0; }
 
 int Texture::Height() const { return surface_ ? surface_->h : 0; }
 
+Color Texture::GetPixel(int x, int row) const
+{
+    if (!surface_ || x < 0 || row < 0 || x >= surface_->w || row >= surface_->h)
+        return {0, 0, 0, 0};
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
+    // RGBA32 is the byte order R, G, B, A.
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
 std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int width, int height, std::string name) const
 {
     auto copy = Create(width, height, std::move(name));

@@ -29,6 +29,8 @@ public:
     int Height() const;
     const std::string& Name() const { return name_; }
     SDL_Surface* Surface() const { return surface_; }
+    // One pixel as colour channels in 0..1; row 0 is the top row. Outside: transparent black.
+    Color GetPixel(int x, int row) const;
     // Bumped whenever the pixels change, so uploads can be refreshed.
     std::uint64_t Version() const { return version_; }
     void MarkChanged() { ++version_; }

@@ -7,10 +7,15 @@
 #include "engine/resources/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipArea.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "engine/widgets/ScrollArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -178,6 +183,91 @@ bool MakeParticleSystem(SceneObject& object, const Json& data, const std::string
     return true;
 }
 
+bool MakeClipArea(SceneObject& object, const Json&, const std::string&, BuildContext&)
+{
+    object.AddComponent<ClipArea>();
+    return true;
+}
+
+// "content" and "viewport" are paths below the scroll area's object.
+bool MakeScrollArea(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* area = object.AddComponent<ScrollArea>();
+    if (auto axes = Choice(data, "axes", {"Horizontal", "Vertical", "Both"}, pointer, context))
+        area->SetAxes(static_cast<ScrollAxes>(*axes));
+    if (auto movement = Choice(data, "movement", {"Clamped", "Elastic"}, pointer, context))
+        area->SetMovement(static_cast<ScrollMovement>(*movement));
+    if (auto inertia = Boolean(data, "inertia", pointer, context))
+        area->SetInertia(*inertia);
+    if (auto rate = Number(data, "decelerationRate", pointer, context))
+        area->SetDecelerationRate(*rate);
+    if (auto seconds = Number(data, "elasticity", pointer, context))
+        area->SetElasticity(*seconds);
+    if (auto units = Number(data, "scrollSensitivity", pointer, context))
+        area->SetScrollSensitivity(*units);
+    auto content = String(data, "content", pointer, context);
+    auto viewport = String(data, "viewport", pointer, context);
+    Handle<ScrollArea> handle(area);
+    Handle<SceneObject> owner(&object);
+    // The children exist only once the whole tree is built.
+    context.AfterBuild([handle, owner, content, viewport, pointer, &context] {
+        if (!handle || !owner)
+            return false;
+        auto rectAt = [&](const std::optional<std::string>& path, const char* key) -> UIRect* {
+            if (!path)
+                return nullptr;
+            SceneObject* target = owner->Find(*path);
+            if (!target || !target->Rect()) {
+                context.Fail(pointer + "/" + key, "no UI object at \"" + *path + "\"");
+                return nullptr;
+            }
+            return target->Rect();
+        };
+        UIRect* viewRect = rectAt(viewport, "viewport");
+        UIRect* contentRect = rectAt(content, "content");
+        if ((viewport && !viewRect) || (content && !contentRect))
+            return false;
+        if (viewRect)
+            handle->SetViewport(viewRect);
+        handle->SetContent(contentRect);
+        return true;
+    });
+    return true;
+}
+
+bool MakeLayoutGroup(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* group = object.AddComponent<LayoutGroup>();
+    if (auto axis = Choice(data, "axis", {"Horizontal", "Vertical"}, pointer, context))
+        group->SetAxis(static_cast<LayoutAxis>(*axis));
+    if (auto spacing = Number(data, "spacing", pointer, context))
+        group->SetSpacing(*spacing);
+    if (auto align = Choice(data, "crossAlign", {"Start", "Center", "End"}, pointer, context))
+        group->SetCrossAlign(static_cast<LayoutAlign>(*align));
+    if (auto sizing = Choice(data, "crossSizing", {"Keep", "Stretch"}, pointer, context))
+        group->SetCrossSizing(static_cast<ChildSizing>(*sizing));
+    if (auto it = data.find("padding"); it != data.end()) {
+        bool fourNumbers = it->is_array() && it->size() == 4 &&
+                           std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); });
+        if (!fourNumbers)
+            context.Fail(pointer + "/padding", "[left, right, top, bottom] was expected");
+        else
+            group->SetPadding({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()});
+    }
+    return true;
+}
+
+bool MakeContentSizeFitter(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* fitter = object.AddComponent<ContentSizeFitter>();
+    const std::vector<std::string> modes{"Unconstrained", "PreferredSize"};
+    if (auto mode = Choice(data, "horizontalFit", modes, pointer, context))
+        fitter->SetHorizontalFit(static_cast<FitMode>(*mode));
+    if (auto mode = Choice(data, "verticalFit", modes, pointer, context))
+        fitter->SetVerticalFit(static_cast<FitMode>(*mode));
+    return true;
+}
+
 } // namespace
 
 void RegisterEngineComponents()
@@ -193,6 +283,10 @@ void RegisterEngineComponents()
     ComponentRegistry::Register("Canvas", MakeCanvas);
     ComponentRegistry::Register("AudioPlayer", MakeAudioPlayer);
     ComponentRegistry::Register("ParticleSystem", MakeParticleSystem);
+    ComponentRegistry::Register("ClipArea", MakeClipArea);
+    ComponentRegistry::Register("ScrollArea", MakeScrollArea);
+    ComponentRegistry::Register("LayoutGroup", MakeLayoutGroup);
+    ComponentRegistry::Register("ContentSizeFitter", MakeContentSizeFitter);
 }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIRect.h"
 
 #include <algorithm>
 
@@ -22,15 +24,31 @@ void CollectCanvases(SceneObject& object, std::vector<Canvas*>& out)
         CollectCanvases(*child, out);
 }
 
-void VisitGraphics(SceneObject& object, const std::function<void(Graphic&)>& visit)
+using ClippedVisit = std::function<void(Graphic&, const ScreenClip&)>;
+
+void VisitGraphics(SceneObject& object, ScreenClip clip, const ClippedVisit& visit)
 {
     if (!object.ActiveSelf())
         return;
+    if (UIRect* rect = object.Rect(); rect && rect->GetClipArea()) {
+        RectArea bounds = rect->WorldBounds();
+        clip = clip ? clip->Intersect(bounds) : bounds;
+    }
     for (auto& component : object.Components())
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsAlive() && graphic->Enabled())
-            visit(*graphic);
+            visit(*graphic, clip);
     for (auto& child : object.Children())
-        VisitGraphics(*child, visit);
+        VisitGraphics(*child, clip, visit);
+}
+
+void NotifyBelow(SceneObject& object)
+{
+    if (!object.ActiveSelf())
+        return;
+    if (UIRect* rect = object.Rect())
+        rect->NotifyIfSizeChanged();
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        NotifyBelow(*object.Child(i));
 }
 
 } // namespace
@@ -45,16 +63,36 @@ std::vector<Canvas*> CanvasWalk::RootCanvases()
     return canvases;
 }
 
-void CanvasWalk::ForEachGraphic(const std::function<void(Graphic&)>& visit)
+void CanvasWalk::ForEachGraphic(const std::function<void(Graphic&, const ScreenClip&)>& visit)
 {
     for (Canvas* canvas : RootCanvases())
-        VisitGraphics(*canvas->Owner(), visit);
+        VisitGraphics(*canvas->Owner(), {}, visit);
+}
+
+void CanvasWalk::ForEachGraphic(const std::function<void(Graphic&)>& visit)
+{
+    ForEachGraphic([&](Graphic& graphic, const ScreenClip&) { visit(graphic); });
+}
+
+void CanvasWalk::DrawCanvases(DrawList& list)
+{
+    ForEachGraphic([&](Graphic& graphic, const ScreenClip& clip) {
+        list.SetClip(clip);
+        graphic.Draw(list);
+    });
+    list.SetClip({});
 }
 
 void CanvasWalk::RefreshCanvases()
 {
     for (Canvas* canvas : RootCanvases())
         canvas->Refresh();
+}
+
+void CanvasWalk::NotifySizeChanges()
+{
+    for (Canvas* canvas : RootCanvases())
+        NotifyBelow(*canvas->Owner());
 }
 
 } // namespace engine

@@ -60,8 +60,9 @@ SceneObject* HitObject(Vector2 position)
 Graphic* PointerEvents::HitTest(Vector2 position)
 {
     Graphic* top = nullptr;
-    CanvasWalk::ForEachGraphic([&](Graphic& graphic) {
-        if (graphic.RaycastTarget() && graphic.HitTest(position))
+    CanvasWalk::ForEachGraphic([&](Graphic& graphic, const ScreenClip& clip) {
+        // What a clip area hides cannot be hit either.
+        if (graphic.RaycastTarget() && (!clip || clip->Contains(position)) && graphic.HitTest(position))
             top = &graphic; // later in draw order is on top
     });
     return top;

@@ -30,7 +30,7 @@ public:
     static void PointerUp(Vector2 position, int button = 0);
     static void Scroll(Vector2 position, Vector2 delta);
 
-    // Top-most active raycast-target graphic at the point, in draw order.
+    // Top-most active raycast-target graphic at the point, in draw order, that no clip area hides there.
     static Graphic* HitTest(Vector2 position);
     static void Reset();
 

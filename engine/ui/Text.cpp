@@ -5,38 +5,72 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/UIRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void Text::Changed()
+{
+    dirty_ = true;
+    measured_ = {};
+}
 
 void Text::SetText(std::string text)
 {
     if (text == text_)
         return;
     text_ = std::move(text);
-    dirty_ = true;
+    Changed();
 }
 
 void Text::SetFontSize(int size)
 {
     if (size != fontSize_)
-        dirty_ = true;
+        Changed();
     fontSize_ = size;
 }
 
 void Text::SetWrap(bool wrap)
 {
     if (wrap != wrap_)
-        dirty_ = true;
+        Changed();
     wrap_ = wrap;
 }
 
 void Text::SetBold(bool bold)
 {
     if (bold != bold_)
-        dirty_ = true;
+        Changed();
     bold_ = bold;
 }
+
+void Text::SetLineSpacing(float spacing)
+{
+    if (spacing != lineSpacing_)
+        Changed();
+    lineSpacing_ = spacing;
+}
+
+Vector2 Text::Measure(float wrapWidth) const
+{
+    if (text_.empty())
+        return {};
+    if (measured_.wrapWidth == wrapWidth)
+        return measured_.size;
+    TextStyle style;
+    style.pixelSize = std::max(1, fontSize_);
+    style.bold = bold_;
+    style.wrapWidth = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
+    style.horizontalAlign = static_cast<int>(alignment_) % 3;
+    style.lineSpacing = lineSpacing_;
+    measured_ = {wrapWidth, FontLibrary::Measure(text_, style)};
+    return measured_.size;
+}
+
+float Text::PreferredWidth() const { return Measure(-1).x; }
+
+float Text::PreferredHeight(float width) const { return Measure(wrap_ ? std::max(1.0f, width) : -1).y; }
 
 void Text::Draw(DrawList& list) const
 {
@@ -48,6 +82,11 @@ void Text::Draw(DrawList& list) const
     if (scale <= 0.001f)
         return;
     RectArea r = owner->Rect()->LocalRect();
+    // Wholly clipped away: not worth rasterising.
+    Vector2 box[4] = {world.Apply({r.xMin, r.yMin}), world.Apply({r.xMin, r.YMax()}), world.Apply({r.XMax(), r.YMax()}),
+                      world.Apply({r.XMax(), r.yMin})};
+    if (list.Culls(RectArea::Bounding(box, 4)))
+        return;
     int column = static_cast<int>(alignment_) % 3;
     int row = static_cast<int>(alignment_) / 3;
     float wrapWidth = wrap_ ? r.width * scale : 0;

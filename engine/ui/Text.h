@@ -1,7 +1,8 @@
 #pragma once
 // A UTF-8 string drawn in the app's font (Chinese included) inside its
 // rectangle: size, colour, alignment, wrapping. The picture of the string is
-// rasterised once per change and reused every frame.
+// rasterised once per change and reused every frame. It also tells the size it
+// needs (for layout), measured at design size.
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -31,7 +32,12 @@ public:
     bool Bold() const { return bold_; }
     void SetBold(bool bold);
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing);
+
+    // Design units: the width of the longest line unwrapped, and the height
+    // the text needs when it is `width` wide (wrapped there when it wraps).
+    float PreferredWidth() const;
+    float PreferredHeight(float width) const;
 
     void Draw(DrawList& list) const override;
 
@@ -47,6 +53,14 @@ private:
     mutable float pictureScale_ = 0;
     mutable float pictureWidth_ = -1;
     mutable bool dirty_ = true;
+    // The last measurement: for which wrap width (-1: unwrapped), and its size.
+    struct Measured {
+        float wrapWidth = -2;
+        Vector2 size;
+    };
+    Vector2 Measure(float wrapWidth) const;
+    void Changed();
+    mutable Measured measured_;
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/ui/UIRect.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ClipArea.h"
 
 #include <cassert>
+#include <vector>
 
 namespace engine {
 
@@ -53,14 +55,57 @@ Vector2 UIRect::AnchorReference() const
     return parentMin + parent.size * anchor;
 }
 
-void UIRect::GetWorldCorners(Vector2 corners[4]) const
+void UIRect::GetLocalCorners(Vector2 corners[4]) const
 {
     RectArea r = LocalRect();
+    corners[0] = {r.xMin, r.yMin};
+    corners[1] = {r.xMin, r.YMax()};
+    corners[2] = {r.XMax(), r.YMax()};
+    corners[3] = {r.XMax(), r.yMin};
+}
+
+void UIRect::GetWorldCorners(Vector2 corners[4]) const
+{
+    GetLocalCorners(corners);
     Affine2D world = Owner() ? Owner()->WorldMatrix() : Affine2D{};
-    corners[0] = world.Apply({r.xMin, r.yMin});
-    corners[1] = world.Apply({r.xMin, r.yMin + r.height});
-    corners[2] = world.Apply({r.xMin + r.width, r.yMin + r.height});
-    corners[3] = world.Apply({r.xMin + r.width, r.yMin});
+    for (int i = 0; i < 4; ++i)
+        corners[i] = world.Apply(corners[i]);
+}
+
+Vector2 UIRect::WorldToLocal(Vector2 screenPoint) const
+{
+    return Owner() ? Owner()->WorldMatrix().Inverse().Apply(screenPoint) : screenPoint;
+}
+
+Vector2 UIRect::LocalToWorld(Vector2 localPoint) const
+{
+    return Owner() ? Owner()->WorldMatrix().Apply(localPoint) : localPoint;
+}
+
+RectArea UIRect::WorldBounds() const
+{
+    Vector2 corners[4];
+    GetWorldCorners(corners);
+    return RectArea::Bounding(corners, 4);
+}
+
+void UIRect::SetClipArea(ClipArea* area) { clipArea_ = area; }
+
+void UIRect::NotifyIfSizeChanged()
+{
+    Vector2 size = Size();
+    if (notifiedSize_ && *notifiedSize_ == size)
+        return;
+    bool first = !notifiedSize_;
+    notifiedSize_ = size;
+    if (first || !Owner())
+        return; // the size it started with is no change
+    std::vector<Handle<Component>> components;
+    for (auto& component : Owner()->Components())
+        components.emplace_back(component.get());
+    for (auto& handle : components)
+        if (Component* component = handle.Get(); component && component->IsActiveAndEnabled())
+            component->OnRectSizeChanged();
 }
 
 void UIRect::SetSizeWithCurrentAnchors(int axis, float size)
