@@ -1,6 +1,8 @@
 // Cost of one whole frame (components, tweens, draw list, software rendering)
 // of a screen of about 200 UI nodes, headless at the default window size: with
 // the picture changing every frame, and idle (nothing changes, nothing drawn).
+#include "HeadlessBench.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/UIRect.h"
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -115,10 +116,4 @@ BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

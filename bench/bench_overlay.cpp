@@ -2,6 +2,8 @@
 // immediate-mode overlay shown (a frame-rate label and a toggle, and then
 // also a log list of 60 lines) against the same frame without it. Every
 // frame is drawn; compare the times of one run.
+#include "HeadlessBench.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
-#include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include <cstdlib>
@@ -74,14 +75,8 @@ void BuildScreen()
 
 void BM_OverlayFrame(benchmark::State& state)
 {
-    ApplicationOptions options;
-    options.headless = true;
-    options.fixedStep = 1.0f / 90.0f;
-    std::string error;
-    if (!Application::Open(options, error)) {
-        state.SkipWithError(error.c_str());
+    if (!OpenHeadlessFrame(state))
         return;
-    }
     BuildScreen();
     auto* overlay = Scene::Create("Diagnostics")->AddComponent<OverlayLoad>(state.range(0) == 2);
     overlay->SetEnabled(state.range(0) != 0);
@@ -99,10 +94,4 @@ BENCHMARK(BM_OverlayFrame)->ArgName("overlay")->Arg(0)->Arg(1)->Arg(2)->Unit(ben
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -5,6 +5,8 @@
 // and the layout. The picture alone (components, layout and the draw list,
 // no pixels) shows that cost without the renderer's. Compare the times of
 // one run.
+#include "HeadlessBench.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +22,6 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/ScrollArea.h"
 
-#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
@@ -78,14 +79,8 @@ ScrollArea* BuildList(int rows)
 
 void BM_ScrollListFrame(benchmark::State& state)
 {
-    ApplicationOptions options;
-    options.headless = true;
-    options.fixedStep = 1.0f / 90.0f;
-    std::string error;
-    if (!Application::Open(options, error)) {
-        state.SkipWithError(error.c_str());
+    if (!OpenHeadlessFrame(state))
         return;
-    }
     ScrollArea* area = BuildList(static_cast<int>(state.range(0)));
     area->SetVerticalNormalizedPosition(0.5f);
     for (int i = 0; i < 3; ++i)
@@ -130,10 +125,4 @@ BENCHMARK(BM_ScrollListPicture)->ArgName("rows")->Arg(200)->Arg(15)->Unit(benchm
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

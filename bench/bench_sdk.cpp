@@ -2,6 +2,8 @@
 // with its pictures rasterised afresh (the first ad at a screen size) and from
 // the picture cache (every later ad), and one drawn frame while it animates,
 // headless at the default window size.
+#include "HeadlessBench.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -11,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
 
-#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
@@ -60,14 +61,8 @@ void BM_OpenOverlayCached(benchmark::State& state)
 
 void BM_DrawnFrameWithOverlay(benchmark::State& state)
 {
-    ApplicationOptions options;
-    options.headless = true;
-    options.fixedStep = 1.0f / 90;
-    std::string error;
-    if (!Application::Open(options, error)) {
-        state.SkipWithError(error.c_str());
+    if (!OpenHeadlessFrame(state))
         return;
-    }
     OpenOverlay();
     for (int i = 0; i < 10; ++i)
         Application::RunFrame();
@@ -83,10 +78,4 @@ BENCHMARK(BM_OpenOverlayUncached)->Unit(benchmark::kMillisecond)->Iterations(20)
 BENCHMARK(BM_OpenOverlayCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnFrameWithOverlay)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
