@@ -130,8 +130,11 @@ void GameTools::ClearAllChild(engine::SceneObject* parentObj)
 {
     if (!parentObj)
         return;
-    for (size_t i = parentObj->ChildCount(); i-- > 0;)
+    // Switched off at once, so nothing draws them or lays them out while they wait to go.
+    for (size_t i = parentObj->ChildCount(); i-- > 0;) {
+        parentObj->Child(i)->SetActive(false);
         engine::Scene::Destroy(parentObj->Child(i), engine::Delay{0.3f});
+    }
 }
 
 bool GameTools::SaveAudioClip(const std::vector<float>& samples)

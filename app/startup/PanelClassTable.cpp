@@ -1,8 +1,11 @@
 #include "app/startup/PanelClassTable.h"
 
 #include "app/screens/lists/MusicLogic.h"
+#include "app/screens/lists/MusicPanel.h"
 #include "app/screens/lists/SceneLogic.h"
+#include "app/screens/lists/ScenePanel.h"
 #include "app/screens/lists/TextLogic.h"
+#include "app/screens/lists/TextPanel.h"
 #include "app/screens/loading/LoadingLogic.h"
 #include "app/screens/loading/LoadingPanel.h"
 #include "app/screens/main/MainLogic.h"
@@ -11,7 +14,9 @@
 #include "app/screens/pray/PrayPanel.h"
 #include "app/screens/scripture/ConfucianLogic.h"
 #include "app/screens/settings/FeedLogic.h"
+#include "app/screens/settings/FeedPanel.h"
 #include "app/screens/settings/SettingLogic.h"
+#include "app/screens/settings/SettingPanel.h"
 #include "app/screens/tip/TipLogic.h"
 #include "app/screens/tip/TipPanel.h"
 #include "app/ui/PanelClasses.h"
@@ -33,4 +38,9 @@ void RegisterPanelClasses()
     PanelClasses::SetView("MainPanel", PanelClasses::View<MainPanel>);
     PanelClasses::SetView("PrayPanel", PanelClasses::View<PrayPanel>);
     PanelClasses::SetView("TipPanel", PanelClasses::View<TipPanel>);
+    PanelClasses::SetView("MusicPanel", PanelClasses::View<MusicPanel>);
+    PanelClasses::SetView("ScenePanel", PanelClasses::View<ScenePanel>);
+    PanelClasses::SetView("TextPanel", PanelClasses::View<TextPanel>);
+    PanelClasses::SetView("SettingPanel", PanelClasses::View<SettingPanel>);
+    PanelClasses::SetView("FeedPanel", PanelClasses::View<FeedPanel>);
 }

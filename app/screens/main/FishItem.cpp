@@ -1,6 +1,6 @@
 #include "app/screens/main/FishItem.h"
 
-#include "app/config/ConfigData.h"
+#include "app/config/ChosenEntries.h"
 #include "app/core/Common.h"
 #include "app/data/UserDataManager.h"
 #include "engine/platform/Platform.h"
@@ -33,7 +33,8 @@ void FishItem::PlayTweener()
 
     if (engine::Text* text = itemText.Get()) {
         UserDataManager& user = UserDataManager::Instance();
-        text->SetText(ConfigData::Instance().GetText(user.TextID()) + "+1");
+        const TextConfigure* chosen = ChosenEntries::Text();
+        text->SetText((chosen ? chosen->name : std::string()) + "+1");
         // Opaque either way, which also undoes the previous fade.
         text->SetColor(user.DayValue() >= Common::OneThousand ? Common::GoldColor : engine::Color::White());
     }

@@ -3,6 +3,7 @@
 #include "app/ads/ADManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/VibrateTools.h"
+#include "app/config/ChosenEntries.h"
 #include "app/config/ConfigData.h"
 #include "app/core/Common.h"
 #include "app/core/MessageManager.h"
@@ -206,7 +207,8 @@ void MainPanel::OnMalletHit()
         });
     }
     UserDataManager::Instance().UpdateDayValue(1);
-    AudioManager::Instance().PlayAudio(ConfigData::Instance().GetMusicPath());
+    if (const SoundConfig* sound = ChosenEntries::Sound())
+        AudioManager::Instance().PlayAudio(sound->path);
     VibrateTools::Instance().StartVibrate(VibrateMilliseconds);
     if (engine::SceneObject* mallet = MalletNode())
         mallet->SetLocalEulerAngles({0, 0, RestAngle});
@@ -369,7 +371,10 @@ void MainPanel::OnHandleSceneMessage()
     engine::RawImage* image = sceneImage.Get();
     if (!image)
         return;
-    std::string path = ConfigData::Instance().GetScene(UserDataManager::Instance().SceneID());
+    const SceneConfig* scene = ChosenEntries::Scene();
+    if (!scene)
+        return;
+    const std::string& path = scene->path;
     // Drawings are rasterised at the screen's size, which the background fills.
     auto picture = engine::Resources::LoadSprite(path, engine::Screen::Width(), engine::Screen::Height());
     if (!picture || !picture->texture) {

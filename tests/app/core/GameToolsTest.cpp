@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,28 @@ TEST_F(GameToolsScene, ClearAllChildLeavesOldChildrenFor300ms)
     Frames(2);
     ASSERT_EQ(list->ChildCount(), 1u);
     EXPECT_EQ(list->Child(0)->Name(), "New");
+}
+
+TEST_F(GameToolsScene, ClearedChildrenAreSwitchedOffAtOnceAndTheLayoutForgetsThem)
+{
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* list = canvas->CreateChild("List");
+    AddRect(list, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 600});
+    auto* group = list->AddComponent<engine::LayoutGroup>();
+    for (const char* name : {"Old1", "Old2"})
+        AddRect(list->CreateChild(name), {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 100});
+    group->Rebuild();
+    const float firstTop = list->Child(0)->LocalPosition().y;
+
+    GameTools::ClearAllChild(list);
+    SceneObject* fresh = list->CreateChild("New");
+    AddRect(fresh, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 100});
+    group->Rebuild();
+
+    EXPECT_FALSE(list->Child(0)->ActiveSelf());
+    EXPECT_FALSE(list->Child(1)->ActiveSelf());
+    EXPECT_FLOAT_EQ(fresh->LocalPosition().y, firstTop) << "the new row takes the first place at once";
+    EXPECT_FLOAT_EQ(group->PreferredSize(1), 100) << "only the new row is counted";
 }
 
 TEST_F(GameToolsScene, SetChildLayerReachesEveryDescendant)

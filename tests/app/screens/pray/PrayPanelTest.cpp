@@ -275,13 +275,15 @@ TEST_F(PrayPanelTest, APressOnTheScreenDoesNotStrikeTheFishBehindIt)
     EXPECT_EQ(UserDataManager::Instance().TotalValue(), 0);
 }
 
-TEST_F(PrayPanelTest, TheSettingsButtonAsksThePanelManagerForTheSettingsScreen)
+TEST_F(PrayPanelTest, TheSettingsButtonOpensTheSettingsScreenOverIt)
 {
     OpenPray();
     log.Clear();
     Tap("SettingBtn");
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"the panelType is null or the panelType is subClass of BasePanelSettingPanel"})
-        << "no settings view is built yet";
+    engine::SceneObject* settings = engine::Scene::Find("Game/UIRoot/ThirdLayer/SettingPanel");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->ActiveInHierarchy());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     EXPECT_TRUE(Shown("CloseBtn")) << "the prayer screen stays";
 }
 

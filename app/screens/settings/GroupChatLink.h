@@ -1,0 +1,18 @@
+#pragma once
+// The group-chat invitation link of the settings screen, read from the
+// settings ("group_chat.invite_url"). Only a secure web address goes to the
+// URL opener: "https://", a host, no spaces or control characters. An empty
+// link (what ships) means no group chat is set up; anything else is refused,
+// so a changed settings file cannot make the button open a local file or run
+// a script.
+#include <string>
+
+enum class LinkVerdict { Open, NotSetUp, Refused };
+
+class GroupChatLink {
+public:
+    static constexpr const char* SettingKey = "group_chat.invite_url";
+
+    static std::string Configured();
+    static LinkVerdict Judge(const std::string& link);
+};

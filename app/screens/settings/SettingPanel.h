@@ -1,0 +1,43 @@
+#pragma once
+// The settings screen: the knock-sound and vibration switches, the app's
+// version and the button to the group chat. It keeps no state of its own:
+// every refresh reads both switches from the player record, and a tap stores
+// the new value at once. The sound switch shows "on" for any value but 0 (any
+// such value lets the knock play); the vibration switch only for exactly 1,
+// the one value that lets the phone vibrate, and a tap on a switch that shows
+// "off" always turns it on.
+#include "app/ui/BasePanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class SettingPanel : public BasePanel {
+public:
+    static constexpr const char* OnSprite = "M003_BtnOn_001b";
+    static constexpr const char* OffSprite = "M003_BtnOn_001a";
+    static constexpr const char* NoGroupChatTip = "还没有设置群聊";
+
+    SettingPanel() = default;
+
+    void OnOpenPanel() override;
+    void ClosePanel() override;
+
+    void OnHandleQQBtn();
+    void OnHandleCloseBtn();
+    void OnHandleSoundBtn();
+    void OnHandleVibrateBtn();
+
+protected:
+    void OnAwaken() override;
+    void Init() override;
+    void RefreshPanel() override;
+
+private:
+    void RefreshData();
+    void Bind(engine::Button* button, void (SettingPanel::*handler)());
+
+    engine::Handle<engine::Button> closeBtn;
+    engine::Handle<engine::Button> vibrateBtn;
+    engine::Handle<engine::Button> soundBtn;
+    engine::Handle<engine::Button> qqBtn;
+    engine::Handle<engine::Text> versionText;
+};

@@ -1,0 +1,60 @@
+// The real binary, headless: the choices of the three lists and the two
+// switches, made in one run, are what the next run starts with.
+#include "support/AppProcess.h"
+
+#include "app/data/StoreFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string SignIn = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
+const std::string Reopen = "wait 4\n";
+const std::string SmallFrame = "--size 90x195";
+
+} // namespace
+
+// The store's fixture for its decoder of the player record, which the test
+// reads with plain nettle calls after the runs.
+class ChoicesRun : public StoreFixture {
+protected:
+    static nlohmann::json StoredRecord(const AppProcess& app)
+    {
+        std::ifstream file(app.DataDir() + "/json/woodenfish.tavvel");
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string failure;
+        auto plain = DecodeWithNettle(text.str(), &failure);
+        EXPECT_TRUE(plain) << failure;
+        return plain ? nlohmann::json::parse(*plain) : nlohmann::json{};
+    }
+};
+
+TEST_F(ChoicesRun, EveryChoiceAndSwitchSurvivesARestart)
+{
+    AppProcess app;
+    AppRun first = app.RunScript(SignIn +
+                                 "click MusicBtn\nwait 0.2\nclick SoundBtn#3\nclick CloseBtn\nwait 0.2\n"
+                                 "click BGBtn\nwait 0.2\nclick SoundBtn#2\nclick CloseBtn\nwait 0.2\n"
+                                 "click TextBtn\nwait 0.2\nclick SoundBtn#2\nclick CloseBtn\nwait 0.2\n"
+                                 "click SettingBtn\nwait 0.2\nclick SoundBtn\nclick VibrateBtn\nclick CloseBtn\nwait 0.3\n"
+                                 "quit\n",
+                                 SmallFrame);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    AppRun second = app.RunScript(Reopen + "press Mask\nwait 0.3\nexpect Item0 福报+1\nquit\n", SmallFrame);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+
+    nlohmann::json record = StoredRecord(app);
+    EXPECT_EQ(record.value("musicId", -1), 3);
+    EXPECT_EQ(record.value("sceneId", -1), 2);
+    EXPECT_EQ(record.value("textId", -1), 2);
+    EXPECT_EQ(record.value("sound", -1), 0);
+    EXPECT_EQ(record.value("vibrate", -1), 0);
+    EXPECT_EQ(record.value("dayValue", -1), 1) << "the second run's strike counted";
+}
