@@ -10,6 +10,7 @@
 #include "app/screens/pray/PrayLogic.h"
 #include "app/screens/pray/PrayPanel.h"
 #include "app/screens/scripture/ConfucianLogic.h"
+#include "app/screens/scripture/ConfucianPanel.h"
 #include "app/screens/settings/FeedLogic.h"
 #include "app/screens/settings/SettingLogic.h"
 #include "app/screens/tip/TipLogic.h"
@@ -33,4 +34,5 @@ void RegisterPanelClasses()
     PanelClasses::SetView("MainPanel", PanelClasses::View<MainPanel>);
     PanelClasses::SetView("PrayPanel", PanelClasses::View<PrayPanel>);
     PanelClasses::SetView("TipPanel", PanelClasses::View<TipPanel>);
+    PanelClasses::SetView("ConfucianPanel", PanelClasses::View<ConfucianPanel>);
 }
