@@ -10,7 +10,7 @@ packages=(
   libtweeny-dev nlohmann-json3-dev nettle-dev libsqlite3-dev
   libimgui-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  sox
+  sox libsox-fmt-mp3 espeak-ng lame
   desktop-file-utils appstream strace dpkg-dev file
 )
 

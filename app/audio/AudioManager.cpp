@@ -51,6 +51,8 @@ void AudioManager::PlayAudio(const std::string& audio)
 
 void AudioManager::PlayAuditionMusic(int songId, const FloatCallBack& progressCallBack, const CallBack& callBack)
 {
+    requestedSongId = songId;
+    wantsPlaying = true;
     if (songId == LastAudioID) {
         if (engine::AudioPlayer* channel = Channel()) {
             channel->Stop();
@@ -71,6 +73,8 @@ void AudioManager::PlayAuditionMusic(int songId, const FloatCallBack& progressCa
 
 void AudioManager::OnSongLoaded(int songId, const std::any& obj, const CallBack& callBack)
 {
+    if (songId != requestedSongId)
+        return; // another song was asked for since
     auto clip = AsClip(obj);
     if (!clip) {
         engine::Log::Error("the song is not an audio clip " + std::to_string(songId));
@@ -84,6 +88,8 @@ void AudioManager::OnSongLoaded(int songId, const std::any& obj, const CallBack&
     clipLength = clip->Length();
     channel->SetClip(clip);
     channel->SetLoop(true);
+    if (!wantsPlaying)
+        return; // paused while it was fetched: ready for the next play
     channel->Play();
     if (callBack)
         callBack();
@@ -132,12 +138,14 @@ void AudioManager::SetLoopState(bool state)
 
 void AudioManager::Pause()
 {
+    wantsPlaying = false;
     if (engine::AudioPlayer* channel = Channel())
         channel->Pause();
 }
 
 void AudioManager::StopBGMusic()
 {
+    wantsPlaying = false;
     if (engine::AudioPlayer* channel = Channel()) {
         channel->Stop();
         channel->SetPitch(1);

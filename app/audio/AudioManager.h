@@ -5,7 +5,9 @@
 // setting. The music channel is the scene's first audio player
 // (Common::FirstAudioSource): one seekable, looping recording at a time,
 // fetched by song id through AssetBundleManager::DownLoadSong; it ignores the
-// sound setting.
+// sound setting. Only the song last asked for may take the channel: a clip that
+// arrives for an earlier request is dropped, and one that arrives after a pause
+// is placed on the channel ready, not started.
 #include "app/core/CallBack.h"
 #include "app/core/Singleton.h"
 #include "engine/audio/AudioClip.h"
@@ -58,4 +60,6 @@ private:
     engine::Handle<engine::AudioPlayer> audioSource;
     std::map<std::string, std::shared_ptr<engine::AudioClip>> clipDic;
     float clipLength = 0;
+    int requestedSongId = -1;   // the song PlayAuditionMusic last asked for; -1 none
+    bool wantsPlaying = false;  // false once paused or stopped after that request
 };

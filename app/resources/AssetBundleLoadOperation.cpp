@@ -47,7 +47,19 @@ void AssetBundleLoadOperation::Update()
     }
     if (progressCallBack)
         progressCallBack(www->DownloadProgress());
-    if (!www->IsDone() || www->ResponseCode() != 200 || doneCallBack.Empty())
+    if (!www->IsDone())
+        return;
+    if (www->ResponseCode() != 200) {
+        // Another status is a failure the caller hears of, with the status named.
+        StringCallBack fail = failCallBack;
+        std::string text = "HTTP status " + std::to_string(www->ResponseCode()) + ": " + assetName;
+        engine::Log::Error(text);
+        Release();
+        if (fail)
+            fail(text);
+        return;
+    }
+    if (doneCallBack.Empty())
         return;
     std::string error;
     if (!TakeResult(error)) {

@@ -3,8 +3,8 @@
 // asset loader. It reports progress in every poll, hands the result (of the kind
 // asked for, see ObjectType.h) to its result handlers in registration order once
 // the request has completed with status 200, or the request's error text to its
-// fail handler exactly once. A request that completes with another status ends
-// without calling anything.
+// fail handler exactly once. A request that completes with another status
+// fails the same way, with a text naming the status ("HTTP status 404: <url>").
 #include "app/core/CallBack.h"
 #include "app/resources/AssetBundleOperation.h"
 #include "app/resources/ObjectType.h"

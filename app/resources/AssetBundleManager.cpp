@@ -73,7 +73,18 @@ std::optional<std::string> AssetBundleManager::GetPlatformForAssetBundles(engine
 std::string AssetBundleManager::SongServerBaseUrl()
 {
     std::string base = engine::Settings::String("songs.server_base_url", "");
-    if (!base.empty() && base.back() != '/')
+    if (base.empty())
+        return base;
+    // "{install}" may only open a file:// address: the shipped server folder.
+    const std::string installed = "file://{install}";
+    if (base.rfind(installed, 0) == 0)
+        base = "file://" + engine::Paths::InstallDataPath() + base.substr(installed.size());
+    // Recordings come from a server over HTTPS or from a folder, nothing else.
+    if (base.rfind("https://", 0) != 0 && base.rfind("file://", 0) != 0) {
+        engine::Log::Error("the song server must be an https:// or file:// address: " + base);
+        return "";
+    }
+    if (base.back() != '/')
         base += '/';
     return base;
 }

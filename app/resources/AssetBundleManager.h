@@ -79,7 +79,9 @@ public:
     // The platform folder of the bundles; none on platforms without one (Linux).
     static std::optional<std::string> GetPlatformForAssetBundles();
     static std::optional<std::string> GetPlatformForAssetBundles(engine::RuntimePlatform platform);
-    // The song server's base address (setting songs.server_base_url), ending in "/".
+    // The song server's base address (setting songs.server_base_url), ending in
+    // "/": https:// or file:// only ("file://{install}" is the installation
+    // data); empty, with a logged error, for any other scheme.
     static std::string SongServerBaseUrl();
 
     int UseCount(const std::string& url) const;

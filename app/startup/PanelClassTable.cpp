@@ -13,6 +13,7 @@
 #include "app/screens/pray/PrayLogic.h"
 #include "app/screens/pray/PrayPanel.h"
 #include "app/screens/scripture/ConfucianLogic.h"
+#include "app/screens/scripture/ConfucianPanel.h"
 #include "app/screens/settings/FeedLogic.h"
 #include "app/screens/settings/FeedPanel.h"
 #include "app/screens/settings/SettingLogic.h"
@@ -43,4 +44,5 @@ void RegisterPanelClasses()
     PanelClasses::SetView("TextPanel", PanelClasses::View<TextPanel>);
     PanelClasses::SetView("SettingPanel", PanelClasses::View<SettingPanel>);
     PanelClasses::SetView("FeedPanel", PanelClasses::View<FeedPanel>);
+    PanelClasses::SetView("ConfucianPanel", PanelClasses::View<ConfucianPanel>);
 }

@@ -138,14 +138,31 @@ TEST_F(AudioManagerTest, AFailedFetchShowsItsTextAndLeavesTheChannelAlone)
     EXPECT_FALSE(fs::exists(folder / "persistent/Song/9.mp3"));
 }
 
-TEST_F(AudioManagerTest, TheLastClipToArriveOwnsTheChannel)
+TEST_F(AudioManagerTest, TheSongAskedForLastOwnsTheChannelWhicheverArrivesLast)
 {
     Audio().PlayAuditionMusic(1, progress, started);
     Audio().PlayAuditionMusic(2, progress, started);
-    ASSERT_TRUE(RunUntil([&] { return startedCalls == 2; }));
-    // Song 2 is the 0.7 s recording: whichever came last, id, clip and length agree.
-    EXPECT_EQ(Audio().LastAudioID, Channel()->Clip()->Samples() == 33600 ? 2 : 1);
-    EXPECT_NEAR(Audio().ClipLength(), Channel()->Clip()->Length(), 1e-6);
+    ASSERT_TRUE(RunUntil([&] { return startedCalls == 1; }));
+    Seconds(0.2); // song 1's answer has come and gone too
+    EXPECT_EQ(startedCalls, 1);
+    EXPECT_EQ(Audio().LastAudioID, 2);
+    EXPECT_EQ(Channel()->Clip()->Samples(), 33600) << "song 2 is the 0.7 s recording";
+    EXPECT_NEAR(Audio().ClipLength(), 0.7f, 1e-5);
+}
+
+TEST_F(AudioManagerTest, ASongThatArrivesAfterAPauseIsReadyButSilent)
+{
+    Audio().PlayAuditionMusic(1, progress, started);
+    Audio().Pause();
+    ASSERT_TRUE(RunUntil([] { return Audio().LastAudioID == 1; }));
+    Frame();
+    EXPECT_FALSE(Audio().IsAudioPlaying());
+    EXPECT_EQ(startedCalls, 0);
+    EXPECT_NEAR(Audio().ClipLength(), 0.6f, 1e-5);
+    ASSERT_TRUE(Channel()->Clip());
+    Audio().PlayAuditionMusic(1, progress, started); // the next play starts it, from 0
+    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_EQ(Channel()->TimeSamples(), 0);
 }
 
 struct SoundCase {

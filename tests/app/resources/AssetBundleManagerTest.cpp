@@ -82,14 +82,15 @@ TEST_F(AssetBundleManagerTest, TwoRequestsForOneUrlInOneFrameShareOneDownload)
     EXPECT_EQ(server.Requests("/Book/1.txt"), 1);
 }
 
-TEST_F(AssetBundleManagerTest, AnotherStatusCallsNoHandlerAndTheUrlIsReadAgainLater)
+TEST_F(AssetBundleManagerTest, AnotherStatusFailsNamingItAndTheUrlIsReadAgainLater)
 {
     const std::string url = server.Url("/Configs/none.bytes");
     Handlers handlers;
     Loader().DownLoadAsset(url, ObjectType::Bytes, handlers.done, nullptr, handlers.onFail);
     ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
     EXPECT_TRUE(handlers.results.empty());
-    EXPECT_TRUE(handlers.failures.empty());
+    EXPECT_EQ(handlers.failures, std::vector<std::string>{"HTTP status 404: " + url});
+    handlers.failures.clear();
 
     server.Serve("/Configs/none.bytes", "now it is here");
     Loader().DownLoadAsset(url, ObjectType::Bytes, handlers.done, nullptr, handlers.onFail);

@@ -115,12 +115,15 @@ TEST_F(DownLoadSongTest, AFailedDownloadCallsFailShowsTheSameTextAsATipAndStores
     EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
 }
 
-TEST_F(DownLoadSongTest, ARecordingThatIsNotThereOnTheServerCallsNothingAndStoresNothing)
+TEST_F(DownLoadSongTest, ARecordingThatIsNotThereOnTheServerFailsNamingTheStatusAndStoresNothing)
 {
     Received received;
     Loader().DownLoadSong(6, received.done, nullptr, received.fail);
     ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
     EXPECT_EQ(server.Requests("/woodenfish/6.mp3"), 1);
-    EXPECT_TRUE(received.clips.empty() && received.failures.empty());
+    EXPECT_TRUE(received.clips.empty());
+    EXPECT_EQ(received.failures, std::vector<std::string>{"HTTP status 404: " + server.Url("/woodenfish/6.mp3")});
+    Frame();
+    EXPECT_EQ(TipText(), received.failures.at(0));
     EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
 }

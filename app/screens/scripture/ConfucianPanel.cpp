@@ -1,0 +1,322 @@
+#include "app/screens/scripture/ConfucianPanel.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/config/ConfigData.h"
+#include "app/core/GameTools.h"
+#include "app/core/MonoUpdateManager.h"
+#include "app/resources/AssetBundleManager.h"
+#include "app/screens/scripture/TextPieces.h"
+#include "app/ui/UIPanelManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void SetShown(engine::Button* button, bool shown)
+{
+    if (button && button->Owner()->ActiveSelf() != shown)
+        button->Owner()->SetActive(shown);
+}
+
+void SetTextIfChanged(engine::Text* text, const std::string& value)
+{
+    if (text && text->GetText() != value)
+        text->SetText(value);
+}
+
+} // namespace
+
+void ConfucianPanel::OnAwaken()
+{
+    PanelContainer* container = panelContainer.Get();
+    if (!container)
+        return;
+    closeBtn = container->Get<engine::Button>("CloseBtn");
+    settingBtn = container->Get<engine::Button>("SettingBtn");
+    playBtn = container->Get<engine::Button>("PlayBtn");
+    pauseBtn = container->Get<engine::Button>("PauseBtn");
+    nextBtn = container->Get<engine::Button>("NextBtn");
+    preBtn = container->Get<engine::Button>("PreBtn");
+    loopBtn = container->Get<engine::Button>("LoopBtn");
+    loopPlayBtn = container->Get<engine::Button>("LoopPlayBtn");
+    backBtn = container->Get<engine::Button>("BackBtn");
+    progressImage = container->Get<engine::Image>("ProgressBar");
+    confucianNameText = container->Get<engine::Text>("Name");
+    totalTimeText = container->Get<engine::Text>("TotalTime");
+    frameTimeText = container->Get<engine::Text>("FrameTime");
+    titleText = container->Get<engine::Text>("Title");
+    contentTrans = container->Get<engine::UIRect>("Content");
+    contentTextTrans = container->Get<engine::UIRect>("ContentText");
+    confucianObj = container->Get<engine::SceneObject>("ConfucianBG");
+    if (engine::UIRect* pieces = contentTextTrans.Get())
+        readerScroll = pieces->Owner()->GetComponentInParent<engine::ScrollArea>();
+
+    Bind(loopPlayBtn.Get(), &ConfucianPanel::OnHandleLoopPlayBtn);
+    Bind(playBtn.Get(), &ConfucianPanel::OnHandlePlayBtn);
+    Bind(pauseBtn.Get(), &ConfucianPanel::OnHandlePauseBtn);
+    Bind(nextBtn.Get(), &ConfucianPanel::OnHandleNextBtn);
+    Bind(preBtn.Get(), &ConfucianPanel::OnHandlePreBtn);
+    Bind(loopBtn.Get(), &ConfucianPanel::OnHandleLoopBtn);
+    Bind(settingBtn.Get(), &ConfucianPanel::OnHandleSettingBtn);
+    Bind(closeBtn.Get(), &ConfucianPanel::OnHandleCloseBtn);
+    Bind(backBtn.Get(), &ConfucianPanel::OnHandleBackBtn);
+    MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
+}
+
+void ConfucianPanel::Bind(engine::Button* button, void (ConfucianPanel::*handler)())
+{
+    if (!button)
+        return;
+    engine::Handle<ConfucianPanel> self(this);
+    button->AddClickListener([self, handler] {
+        if (ConfucianPanel* panel = self.Get())
+            (panel->*handler)();
+    });
+}
+
+void ConfucianPanel::Init()
+{
+    BuildList();
+    OnHandleBtnClick(1, 1);
+    SetLoopPlayBtn(true);
+}
+
+void ConfucianPanel::BuildList()
+{
+    engine::UIRect* content = contentTrans.Get();
+    if (!content)
+        return;
+    GameTools::ClearAllChild(content->Owner());
+    const auto& rows = ConfigData::Instance().ConfucianArr();
+    confucianLength = int(rows.size());
+    itemArr.clear();
+    TwoIntCallBack onRow(this, &ConfucianPanel::OnHandleBtnClick);
+    for (const auto& row : rows) {
+        if (!row)
+            continue;
+        engine::SceneObject* obj = GameTools::ResourceLoadRect(itemPath, content->Owner());
+        if (!obj)
+            continue;
+        itemArr.push_back(std::make_unique<ConfucianItem>(obj, *row, onRow));
+    }
+}
+
+void ConfucianPanel::OnOpenPanel()
+{
+    BasePanel::OnOpenPanel();
+    SetConfucianState(false);
+}
+
+int ConfucianPanel::ClampId(int id) const { return confucianLength > 0 ? std::clamp(id, 1, confucianLength) : 0; }
+
+void ConfucianPanel::OnHandleBtnClick(int id, int btnType)
+{
+    id = ClampId(id);
+    const ConfucianConfig* config = id > 0 ? ConfigData::Instance().GetConfucian(id) : nullptr;
+    if (!config)
+        return; // nothing to choose (the lookup has said why)
+    SetTextIfChanged(confucianNameText.Get(), config->name);
+    SetTextIfChanged(titleText.Get(), config->name);
+    confucianId = id;
+    RefreshConfucianItemText();
+    if (btnType != 0) {
+        IsPlaying = false;
+        AudioManager::Instance().Pause();
+        RefreshAudioState(-1);
+    } else {
+        IsPlaying = true;
+        StartRecording();
+        RefreshAudioState(id);
+    }
+    SetBtnState(btnType);
+    SetConfucianState(true);
+}
+
+void ConfucianPanel::OnHandlePlayBtn()
+{
+    if (ClampId(confucianId) == 0)
+        return;
+    IsPlaying = true;
+    StartRecording();
+    RefreshAudioState(confucianId);
+    SetBtnState(0);
+}
+
+void ConfucianPanel::OnHandlePauseBtn()
+{
+    IsPlaying = false;
+    AudioManager::Instance().Pause();
+    RefreshAudioState(-1);
+    SetBtnState(1);
+}
+
+void ConfucianPanel::StartRecording()
+{
+    // Restarting the song on the channel calls no callback, so the loop is set now too.
+    AudioManager::Instance().PlayAuditionMusic(confucianId, nullptr, CallBack(this, &ConfucianPanel::ApplyLoop));
+    ApplyLoop();
+}
+
+void ConfucianPanel::ApplyLoop() { AudioManager::Instance().SetLoopState(looping); }
+
+void ConfucianPanel::OnHandleNextBtn()
+{
+    const int id = ClampId(std::min(confucianId + 1, confucianLength));
+    if (id == 0 || id == confucianId)
+        return; // the last scripture stays
+    confucianId = id;
+    RefreshConfucian();
+}
+
+void ConfucianPanel::OnHandlePreBtn()
+{
+    const int id = ClampId(std::max(confucianId - 1, 1));
+    if (id == 0 || id == confucianId)
+        return; // the first scripture stays
+    confucianId = id;
+    RefreshConfucian();
+}
+
+void ConfucianPanel::RefreshConfucian()
+{
+    if (const ConfucianConfig* config = ConfigData::Instance().GetConfucian(confucianId)) {
+        SetTextIfChanged(confucianNameText.Get(), config->name);
+        SetTextIfChanged(titleText.Get(), config->name);
+    }
+    RefreshConfucianItemText();
+    if (IsPlaying)
+        StartRecording();
+    RefreshAudioState(IsPlaying ? confucianId : -1);
+}
+
+void ConfucianPanel::OnHandleLoopPlayBtn()
+{
+    looping = true;
+    AudioManager::Instance().SetLoopState(true);
+    SetLoopPlayBtn(false);
+}
+
+void ConfucianPanel::OnHandleLoopBtn()
+{
+    looping = false;
+    AudioManager::Instance().SetLoopState(false);
+    SetLoopPlayBtn(true);
+}
+
+void ConfucianPanel::OnHandleBackBtn() { SetConfucianState(false); }
+
+void ConfucianPanel::OnHandleSettingBtn() { UIPanelManager::Instance().OpenPanel(PanelType::SettingPanel); }
+
+void ConfucianPanel::OnHandleCloseBtn() { ClosePanel(); }
+
+void ConfucianPanel::SetConfucianState(bool state)
+{
+    if (engine::SceneObject* player = confucianObj.Get())
+        player->SetActive(state);
+}
+
+void ConfucianPanel::RefreshAudioState(int id)
+{
+    for (auto& item : itemArr)
+        item->RefreshBtnState(id);
+}
+
+void ConfucianPanel::SetBtnState(int btnType)
+{
+    SetShown(playBtn.Get(), btnType == 1);
+    SetShown(pauseBtn.Get(), btnType == 0);
+}
+
+void ConfucianPanel::SetLoopPlayBtn(bool state)
+{
+    SetShown(loopPlayBtn.Get(), state);
+    SetShown(loopBtn.Get(), !state);
+}
+
+void ConfucianPanel::RefreshConfucianItemText()
+{
+    const int id = confucianId;
+    const std::string url = engine::Paths::InstallDataPath() + "/Book/" + std::to_string(id) + ".txt";
+    engine::Handle<ConfucianPanel> self(this);
+    ObjectCallBack onText([self, id](const std::any& result) {
+        ConfucianPanel* panel = self.Get();
+        const std::string* text = std::any_cast<std::string>(&result);
+        if (panel && text)
+            panel->OnTextArrived(id, *text);
+    });
+    StringCallBack onFail([self, id](const std::string&) {
+        if (ConfucianPanel* panel = self.Get())
+            panel->OnTextFailed(id);
+    });
+    AssetBundleManager::Instance().DownLoadAsset(url, ObjectType::String, onText, nullptr, onFail);
+}
+
+void ConfucianPanel::OnTextArrived(int id, const std::string& text)
+{
+    if (id != confucianId)
+        return; // another scripture was chosen since
+    ClearText();
+    for (const std::string& piece : TextPieces::Cut(text, MaxText))
+        AddTextPiece(piece);
+}
+
+void ConfucianPanel::OnTextFailed(int id)
+{
+    if (id != confucianId)
+        return;
+    engine::Log::Error("the scripture text cannot be read " + std::to_string(id));
+    ClearText();
+    AddTextPiece(UnreadableText);
+}
+
+void ConfucianPanel::ClearText()
+{
+    engine::UIRect* pieces = contentTextTrans.Get();
+    if (!pieces)
+        return;
+    for (auto& child : pieces->Owner()->Children())
+        child->SetActive(false);
+    GameTools::ClearAllChild(pieces->Owner());
+    if (engine::ScrollArea* scroll = readerScroll.Get())
+        scroll->SetVerticalNormalizedPosition(1);
+}
+
+void ConfucianPanel::AddTextPiece(const std::string& piece)
+{
+    engine::UIRect* pieces = contentTextTrans.Get();
+    engine::SceneObject* obj = pieces ? GameTools::ResourceLoadRect(itemTextPath, pieces->Owner()) : nullptr;
+    engine::Text* text = obj ? obj->GetComponent<engine::Text>() : nullptr;
+    if (text)
+        text->SetText(piece);
+}
+
+void ConfucianPanel::OnUpdaten()
+{
+    AudioManager& audio = AudioManager::Instance();
+    // Times and progress belong to the chosen scripture's recording once it is
+    // on the channel; before that (while it is fetched) they read zero.
+    const bool known = audio.LastAudioID == confucianId && audio.ClipLength() > 0;
+    const float length = known ? audio.ClipLength() : 0;
+    const float position = known ? audio.PlayingTime() : 0;
+    if (IsPlaying) {
+        if (engine::Image* progress = progressImage.Get())
+            progress->SetFillAmount(length > 0 ? std::clamp(position / length, 0.0f, 1.0f) : 0.0f);
+        // A recording that played to its end without looping leaves the player paused.
+        if (known && !looping && !audio.IsAudioPlaying())
+            OnHandlePauseBtn();
+    }
+    SetTextIfChanged(frameTimeText.Get(), GetTimeStr(position));
+    SetTextIfChanged(totalTimeText.Get(), GetTimeStr(length));
+}
+
+std::string ConfucianPanel::GetTimeStr(float seconds)
+{
+    const long total = std::isfinite(seconds) && seconds > 0 ? long(std::floor(seconds)) : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", (total / 3600) % 24, (total / 60) % 60, total % 60);
+    return text;
+}
