@@ -1,5 +1,6 @@
 // The README's pictures: each one is taken by scripts/screens.txt, which
-// still runs through the real binary from start to end.
+// still runs through the real binary from start to end (here in steps of
+// 0.05 s, a fifth of the frames of the pictures' own run).
 #include "support/RunCommand.h"
 #include "engine/render/ImageFile.h"
 #include "support/TempFolder.h"
@@ -46,7 +47,7 @@ TEST(ScreensScript, RunsToTheEndAndWritesItsPictures)
     ScopedEnvironment environment;
     environment.Set("XDG_CONFIG_HOME", folder / "config");
     std::filesystem::create_directories(folder / "docs/screens");
-    CommandResult run = RunCommand("cd " + folder.Path() + " && " + WOODENFISH_BINARY + " --headless --data-dir " +
+    CommandResult run = RunCommand("cd " + folder.Path() + " && " + WOODENFISH_BINARY + " --headless --fixed-step 0.05 --data-dir " +
                                    folder / "data" + " --script " + Source + "/scripts/screens.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& picture : ScriptPictures()) {
