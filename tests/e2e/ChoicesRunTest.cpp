@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string SignIn = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
-const std::string Reopen = "wait 4\n";
 const std::string SmallFrame = "--size 90x195";
 
 } // namespace
@@ -38,7 +36,7 @@ protected:
 TEST_F(ChoicesRun, EveryChoiceAndSwitchSurvivesARestart)
 {
     AppProcess app;
-    AppRun first = app.RunScript(SignIn +
+    AppRun first = app.RunScript(AppProcess::SignInScript +
                                  "click MusicBtn\nwait 0.2\nclick SoundBtn#3\nclick CloseBtn\nwait 0.2\n"
                                  "click BGBtn\nwait 0.2\nclick SoundBtn#2\nclick CloseBtn\nwait 0.2\n"
                                  "click TextBtn\nwait 0.2\nclick SoundBtn#2\nclick CloseBtn\nwait 0.2\n"
@@ -47,7 +45,7 @@ TEST_F(ChoicesRun, EveryChoiceAndSwitchSurvivesARestart)
                                  SmallFrame);
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    AppRun second = app.RunScript(Reopen + "press Mask\nwait 0.3\nexpect Item0 福报+1\nquit\n", SmallFrame);
+    AppRun second = app.RunScript(AppProcess::ReopenScript + "press Mask\nwait 0.3\nexpect Item0 福报+1\nquit\n", SmallFrame);
     ASSERT_EQ(second.exitCode, 0) << second.output;
 
     nlohmann::json record = StoredRecord(app);

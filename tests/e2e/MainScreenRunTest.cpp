@@ -8,10 +8,6 @@
 
 namespace {
 
-// Signs in on a first run and waits for the progress bar and the main screen.
-const std::string SignIn = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
-// A later run finds the account kept and goes straight to the bar.
-const std::string Reopen = "wait 4\n";
 // Nothing here reads pixels: a small frame keeps the binary's drawing cheap.
 const std::string SmallFrame = "--size 90x195";
 
@@ -20,7 +16,7 @@ const std::string SmallFrame = "--size 90x195";
 TEST(MainScreenRun, CountsSurviveARestart)
 {
     AppProcess app;
-    AppRun first = app.RunScript(SignIn +
+    AppRun first = app.RunScript(AppProcess::SignInScript +
                                  "expect DayValue 0\n"
                                  "press Mask\nwait 0.3\npress Mask\nwait 0.3\npress WoodenFish\nwait 0.3\n"
                                  "key space\nwait 0.3\n"
@@ -28,7 +24,7 @@ TEST(MainScreenRun, CountsSurviveARestart)
                                  SmallFrame);
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    AppRun second = app.RunScript(Reopen +
+    AppRun second = app.RunScript(AppProcess::ReopenScript +
                                   "expect DayValue 4\nexpect TotalValue 4\n"
                                   "press Mask\nwait 0.3\n"
                                   "expect DayValue 5\nexpect TotalValue 5\n"
@@ -36,7 +32,7 @@ TEST(MainScreenRun, CountsSurviveARestart)
                                   SmallFrame);
     ASSERT_EQ(second.exitCode, 0) << second.output;
 
-    AppRun third = app.RunScript(Reopen + "expect DayValue 0\nexpect TotalValue 5\nquit\n", SmallFrame);
+    AppRun third = app.RunScript(AppProcess::ReopenScript + "expect DayValue 0\nexpect TotalValue 5\nquit\n", SmallFrame);
     EXPECT_EQ(third.exitCode, 0) << third.output;
 }
 
@@ -44,7 +40,7 @@ TEST(MainScreenRun, AStrikeCountsOnlyWhenTheMalletHits)
 {
     AppProcess app;
     // Each frame is 1/90 s: the press lands in one frame, the hit nine frames later.
-    AppRun run = app.RunScript(SignIn + "press Mask\nframes 4\nexpect DayValue 0\nframes 10\nexpect DayValue 1\nquit\n",
+    AppRun run = app.RunScript(AppProcess::SignInScript + "press Mask\nframes 4\nexpect DayValue 0\nframes 10\nexpect DayValue 1\nquit\n",
                                SmallFrame);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

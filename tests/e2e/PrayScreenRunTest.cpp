@@ -17,11 +17,6 @@
 
 namespace {
 
-// Signs in on a first run and waits for the progress bar and the main screen.
-const std::string SignIn = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
-// A later run finds the account kept and goes straight to the bar.
-const std::string Reopen = "wait 4\n";
-
 // Every countdown "hh:mm:ss" the run printed, in seconds, in order.
 std::vector<long> Countdowns(const std::string& output)
 {
@@ -72,7 +67,7 @@ protected:
 TEST_F(PrayScreenRun, ACandleLitBeforeARestartBurnsOnAndGoesOutAtItsEnd)
 {
     AppProcess app;
-    AppRun first = app.RunScript(SignIn + "click PrayBtn\nwait 0.5\nclick LeftADBtn\nprint LeftTime\nquit\n",
+    AppRun first = app.RunScript(AppProcess::SignInScript + "click PrayBtn\nwait 0.5\nclick LeftADBtn\nprint LeftTime\nquit\n",
                                  "--fixed-step 0.1 --clock 2026-05-01T10:00:00");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<long> lit = Countdowns(first.output);
@@ -81,7 +76,7 @@ TEST_F(PrayScreenRun, ACandleLitBeforeARestartBurnsOnAndGoesOutAtItsEnd)
     EXPECT_LE(lit[0], 3600);
 
     // Half an hour later by the calendar; the runs differ by a few seconds of sign-in.
-    AppRun second = app.RunScript(Reopen + "click PrayBtn\nwait 0.5\nprint LeftTime\nprint MiddleTime\nquit\n",
+    AppRun second = app.RunScript(AppProcess::ReopenScript + "click PrayBtn\nwait 0.5\nprint LeftTime\nprint MiddleTime\nquit\n",
                                   "--fixed-step 0.1 --clock 2026-05-01T10:30:00");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const std::vector<long> later = Countdowns(second.output);
@@ -91,7 +86,7 @@ TEST_F(PrayScreenRun, ACandleLitBeforeARestartBurnsOnAndGoesOutAtItsEnd)
 
     // Twenty seconds before the end: burning, then out (the last second shows 00:00:00 and still burns).
     const std::string burning = app.Folder() + "/burning.png", out = app.Folder() + "/out.png";
-    AppRun third = app.RunScript(Reopen + "click PrayBtn\nwait 0.5\nprint LeftTime\nscreenshot " + burning +
+    AppRun third = app.RunScript(AppProcess::ReopenScript + "click PrayBtn\nwait 0.5\nprint LeftTime\nscreenshot " + burning +
                                      "\nwait 22\nprint LeftTime\nexpect LeftADLabel 免费一小时\nscreenshot " + out +
                                      "\nquit\n",
                                  "--fixed-step 0.1 --clock 2026-05-01T10:59:40");

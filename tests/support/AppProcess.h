@@ -14,6 +14,11 @@ struct AppRun {
 
 class AppProcess {
 public:
+    // A first run signs in and waits for the main screen; a later run finds the
+    // account kept and goes straight to the bar and on to the main screen.
+    static inline const std::string SignInScript = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
+    static inline const std::string ReopenScript = "wait 4\n";
+
     const std::string& Folder() const { return folder_.Path(); }
     std::string DataDir() const { return folder_ / "data"; }
 
