@@ -1,5 +1,6 @@
 #include "app/startup/AppLauncher.h"
 
+#include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/startup/CommandLine.h"
 #include "engine/app/Application.h"
@@ -130,6 +131,9 @@ int AppLauncher::Run(int argc, char** argv)
         engine::Application::SetFrameDriver(&engine::ScriptRunner::Step);
 
     int code = engine::Application::Run();
+    // Strikes counted while the disk refused them get one more chance.
+    if (UserDataManager::HasInstance())
+        UserDataManager::Instance().Flush();
     engine::Application::Close();
     std::fflush(stdout);
     return code;

@@ -221,6 +221,38 @@ bool KeyValueStore::SetFloat(const std::string& key, double value)
     return WriteValue(key, [&](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 2, value); });
 }
 
+bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    std::string failed;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed = "begin a transaction";
+    } else {
+        for (const auto& [key, value] : values) {
+            Statement statement(State().set);
+            BindKey(statement.Get(), key);
+            sqlite3_bind_text(statement.Get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
+                failed = "write " + key;
+                break;
+            }
+        }
+        if (failed.empty() && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            failed = "commit a transaction";
+    }
+    if (failed.empty()) {
+        Succeeded();
+        return true;
+    }
+    const std::string reason = DbError(db);
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    Report("the key-value store cannot " + failed + ": " + reason);
+    return false;
+}
+
 bool KeyValueStore::HasKey(const std::string& key)
 {
     return ReadValue(key, [](sqlite3_stmt*) {});
