@@ -3,6 +3,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/startup/CommandLine.h"
+#include "app/startup/SettingsCheck.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
@@ -90,6 +91,8 @@ int AppLauncher::Run(int argc, char** argv)
     std::string settingsFile = options.settingsFile.empty() ? assets + "/settings.toml" : options.settingsFile;
     if (!engine::Settings::Load(settingsFile, error))
         return Fail("bad settings file: " + error, 2);
+    if (!SettingsCheck::Run(error))
+        return Fail("bad settings: " + error, 2);
 
     engine::Paths::SetInstallDataPath(InstallDataDir(assets));
     engine::Paths::SetResourcesPath(assets + "/resources");
