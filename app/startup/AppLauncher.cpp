@@ -5,6 +5,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/SettingsCheck.h"
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -87,6 +88,9 @@ int AppLauncher::Run(int argc, char** argv)
         return 0;
     }
 
+    engine::QuitSignals::Install();
+    if (!options.assetDir.empty() && !fs::is_directory(options.assetDir))
+        return Fail("the assets folder " + options.assetDir + " does not exist", 2);
     std::string assets = FindAssetDir(options.assetDir);
     std::string settingsFile = options.settingsFile.empty() ? assets + "/settings.toml" : options.settingsFile;
     if (!engine::Settings::Load(settingsFile, error))
@@ -131,7 +135,7 @@ int AppLauncher::Run(int argc, char** argv)
         return Fail(error, 2);
     }
     if (!options.scriptFile.empty())
-        engine::Application::SetFrameDriver(&engine::ScriptRunner::Step);
+        engine::Application::SetFrameDriver(&engine::ScriptRunner::Drive);
 
     int code = engine::Application::Run();
     // Strikes counted while the disk refused them get one more chance.

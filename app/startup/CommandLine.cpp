@@ -1,8 +1,16 @@
 #include "app/startup/CommandLine.h"
 
-#include <cstdio>
-#include <cstring>
+#include "engine/core/NumberText.h"
+
 #include <string_view>
+
+namespace {
+
+// Below a millisecond a scripted second takes a thousand frames and more.
+constexpr double MinFixedStep = 0.001, MaxFixedStep = 1;
+constexpr long long MinSide = 64, MaxSide = 8192;
+
+} // namespace
 
 const char* CommandLine::Usage()
 {
@@ -30,13 +38,12 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
         } else if (arg == "--fixed-step") {
             if (!value(text))
                 return false;
-            char* end = nullptr;
-            float step = std::strtof(text.c_str(), &end);
-            if (!end || *end || step <= 0 || step > 1) {
-                error = "--fixed-step needs seconds between 0 and 1, not \"" + text + "\"";
+            auto step = engine::NumberText::Decimal(text, MinFixedStep, MaxFixedStep);
+            if (!step) {
+                error = "--fixed-step needs seconds from 0.001 to 1, not \"" + text + "\"";
                 return false;
             }
-            out.fixedStep = step;
+            out.fixedStep = static_cast<float>(*step);
         } else if (arg == "--script") {
             if (!value(out.scriptFile))
                 return false;
@@ -52,13 +59,16 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
         } else if (arg == "--size") {
             if (!value(text))
                 return false;
-            int w = 0, h = 0;
-            if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
-                error = "--size needs WIDTHxHEIGHT, not \"" + text + "\"";
+            const size_t x = text.find('x');
+            auto w = engine::NumberText::Whole(std::string_view(text).substr(0, x), MinSide, MaxSide);
+            auto h = x == std::string::npos ? std::nullopt
+                                            : engine::NumberText::Whole(std::string_view(text).substr(x + 1), MinSide, MaxSide);
+            if (!w || !h) {
+                error = "--size needs WIDTHxHEIGHT, each from 64 to 8192, not \"" + text + "\"";
                 return false;
             }
-            out.width = w;
-            out.height = h;
+            out.width = static_cast<int>(*w);
+            out.height = static_cast<int>(*h);
         } else {
             error = "unknown option \"" + std::string(arg) + "\"";
             return false;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Input.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIRect.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -99,6 +101,11 @@ SceneObject* ScriptRunner::FindTarget(const std::string& name)
 
 bool ScriptRunner::Load(const std::string& file, std::string& error)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        error = file + ": is a folder, not a script";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         error = file + ": cannot be opened";
@@ -143,16 +150,21 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
             error = where + "\"" + command.verb + "\" needs an argument";
             return false;
         }
-        if (command.verb == "wait" || command.verb == "frames") {
-            try {
-                size_t used = 0;
-                command.number = std::stod(command.name, &used);
-                if (used != command.name.size() || command.number < 0)
-                    throw std::invalid_argument("bad");
-            } catch (...) {
-                error = where + "\"" + command.verb + "\" needs a number, not \"" + command.name + "\"";
+        if (command.verb == "wait") {
+            auto seconds = NumberText::Decimal(command.name, 0, MaxWaitSeconds);
+            if (!seconds) {
+                error = where + "\"wait\" needs a number of seconds from 0 to 3600, not \"" + command.name + "\"";
                 return false;
             }
+            command.number = *seconds;
+        }
+        if (command.verb == "frames") {
+            auto frames = NumberText::Whole(command.name, 0, MaxFrames);
+            if (!frames) {
+                error = where + "\"frames\" needs a whole number from 0 to 1000000, not \"" + command.name + "\"";
+                return false;
+            }
+            command.number = static_cast<double>(*frames);
         }
         if (command.verb == "expect" && command.argument.empty() && raw.find(command.name) == std::string::npos) {
             error = where + "\"expect\" needs a name and a text";
@@ -161,6 +173,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
         state.commands.push_back(command);
     }
     return true;
+}
+
+void ScriptRunner::Drive()
+{
+    Step();
+    if (Finished())
+        Application::Quit(0);
 }
 
 bool ScriptRunner::Finished()

@@ -1,16 +1,15 @@
 // The real binary, headless, on a data folder prepared the way a user, a
 // packager or a broken disk leaves it: the merit counted before comes back,
 // and what cannot be kept or read is told.
-#include "app/data/StoreObstacles.h"
+#include "support/StoreObstacles.h"
 #include "e2e/AppProcess.h"
+#include "support/SettingsText.h"
 
-#include <BuildInfo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -52,10 +51,8 @@ public:
     // The shipped settings with another cipher key, as a packager's edit.
     std::string OtherKeySettings() const
     {
-        std::ifstream in(WOODENFISH_ASSET_DIR "/settings.toml");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string key = "key = \"hX7#qLm2\"";
-        text.replace(text.find(key), key.size(), "key = \"Other#K1\"");
+        std::string text = ShippedSettingsText();
+        SetSettingLine(text, "key", "\"Other#K1\"");
         return Write("other-key.toml", text);
     }
 };
@@ -133,4 +130,23 @@ TEST(RecordRecovery, AFolderThatTakesNoWritesIsToldOnceAndStrikesStillCount)
     obstacles.UnblockBoth();
     run = app.RunScript(Reopen + "expect TotalValue 3\nquit\n");
     EXPECT_EQ(run.exitCode, 0) << "nothing was shown as stored that was not\n" << run.output;
+}
+
+TEST(RecordRecovery, AGarbagePrefsDatabaseIsKeptAsideAndTheSignInIsRememberedAgain)
+{
+    PreparedFolder app;
+    for (const char* journal : {"-wal", "-shm"})
+        fs::remove(app.Database() + journal);
+    std::ofstream(app.Database()) << Repeat("this is no database. ", 200);
+
+    AppRun run = app.RunScript(SignIn + "expect TotalValue 3\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << "the record file still reads\n" << run.output;
+    EXPECT_NE(run.output.find("prefs.sqlite is no database"), std::string::npos) << run.output;
+    run = app.RunScript(Reopen + "expect TotalValue 3\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << "the sign-in is remembered in the new database\n" << run.output;
+
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(app.DataDir()))
+        kept += entry.path().filename().string().starts_with("prefs.sqlite.unreadable-");
+    EXPECT_EQ(kept, 1);
 }

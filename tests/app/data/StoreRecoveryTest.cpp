@@ -4,7 +4,7 @@
 
 #include "app/core/GameTools.h"
 #include "app/data/StoreFixture.h"
-#include "app/data/StoreObstacles.h"
+#include "support/StoreObstacles.h"
 #include "app/data/StoreVersions.h"
 #include "app/data/UserData.h"
 #include "engine/storage/FileSystem.h"

@@ -5,7 +5,7 @@
 
 #include "app/core/MessageManager.h"
 #include "app/data/StoreFixture.h"
-#include "app/data/StoreObstacles.h"
+#include "support/StoreObstacles.h"
 
 #include <filesystem>
 

@@ -2,39 +2,20 @@
 #include "app/startup/SettingsCheck.h"
 
 #include "engine/platform/Settings.h"
+#include "support/SettingsText.h"
 
-#include <BuildInfo.h>
-#include <gtest/gtest.h>
-
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 namespace {
 
-std::string ShippedSettings()
-{
-    std::ifstream in(WOODENFISH_ASSET_DIR "/settings.toml");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Replaces the line "name = ..." (the first of that name) with "name = value".
 std::function<void(std::string&)> Set(const std::string& name, const std::string& value)
 {
-    return [=](std::string& text) {
-        const size_t line = text.find("\n" + name + " =");
-        ASSERT_NE(line, std::string::npos) << name;
-        text.replace(line + 1, text.find('\n', line + 1) - line - 1, name + " = " + value);
-    };
+    return [=](std::string& text) { SetSettingLine(text, name, value); };
 }
 std::function<void(std::string&)> Remove(const std::string& name)
 {
-    return [=](std::string& text) {
-        const size_t line = text.find("\n" + name + " =");
-        ASSERT_NE(line, std::string::npos) << name;
-        text.erase(line + 1, text.find('\n', line + 1) - line);
-    };
+    return [=](std::string& text) { RemoveSettingLine(text, name); };
 }
 std::function<void(std::string&)> Replace(const std::string& whole)
 {
@@ -98,7 +79,7 @@ const SettingsCase Cases[] = {
 
 TEST_P(SettingsCheckCases, RefuseWhatCannotWorkNamingTheSetting)
 {
-    std::string text = ShippedSettings();
+    std::string text = ShippedSettingsText();
     GetParam().edit(text);
     ASSERT_FALSE(HasFailure());
     std::string error;
