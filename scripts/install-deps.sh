@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the app and the tests need, only when missing.
+# Installs the Debian packages the build, the app and the tests need, only when
+# missing; packages named as arguments are added (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libimgui-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   sox
+  "$@"
 )
 
 missing=()

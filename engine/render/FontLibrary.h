@@ -27,7 +27,8 @@ public:
     // White text on transparent pixels (tinted when drawn); nullptr for empty text
     // or when no font is available.
     static std::shared_ptr<Texture> Rasterize(const std::string& utf8, const TextStyle& style);
-    // Closes the fonts (before TTF_Quit).
+    // Closes the fonts and frees SDL_ttf's and fontconfig's state; it also runs
+    // when the process exits. A later Rasterize starts them again.
     static void Shutdown();
 };
 
