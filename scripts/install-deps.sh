@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the app and the tests need, only when missing.
+# Installs the Debian packages the build, the app and the tests need, only when
+# missing; packages named as arguments are added (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   sox libsox-fmt-mp3 espeak-ng lame
   desktop-file-utils appstream strace dpkg-dev file
+  "$@"
 )
 
 missing=()

@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite.
+# Builds everything and runs the whole test suite; then builds it again with
+# AddressSanitizer, UBSan and LeakSanitizer in a folder of its own (build-sanitize/,
+# or $SANITIZE_BUILD_DIR) and runs the suite there too. SANITIZE=0 skips that
+# second pass; JOBS sets the parallelism (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
-cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
+jobs=${JOBS:-$(nproc)}
+
+JOBS=$jobs "$root/scripts/build.sh"
+(cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+[ "${SANITIZE:-1}" = 0 ] && exit 0
+sanitize=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
+# Debug keeps the reports' stacks exact; the benchmarks are not tests.
+BUILD_DIR=$sanitize JOBS=$jobs "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DWOODENFISH_SANITIZE=ON -DWOODENFISH_BENCH=OFF
+# The window test uses SDL's dummy video driver here: the offscreen one loads
+# Mesa's EGL, whose own leaks are not ours to fix.
+(cd "$sanitize" && SDL_VIDEODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" --timeout 900)

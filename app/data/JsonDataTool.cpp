@@ -3,11 +3,12 @@
 #include "app/core/AppConstant.h"
 #include "app/core/GameTools.h"
 #include "app/core/StoreCipher.h"
+#include "app/data/KeptAside.h"
+#include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/time/Clock.h"
 
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace {
 
 using engine::FileSystem;
+using engine::KeyValueStore;
 using engine::Log;
 
 // The store needs a folder and a cipher; without them it must not touch any
@@ -51,39 +53,111 @@ std::optional<engine::OrderedJson> Decode(std::string_view text, std::string& re
     return json;
 }
 
-// Keeps an unreadable file under a new name beside it, so nothing is destroyed.
-bool MoveAside(const std::string& fullPath)
+// One stored copy of the record as found.
+struct Copy {
+    bool exists = false;                    // a file, or a non-empty mirror value
+    std::optional<engine::OrderedJson> json; // set when it reads
+    std::string text;                        // the stored Base64 text, without a byte-order mark
+};
+
+Copy ReadFileCopy(const std::string& fullPath, const std::string& _path)
 {
-    std::string aside = fullPath + ".unreadable-" + std::to_string(engine::Clock::NowUnixSeconds());
-    for (int n = 2; FileSystem::Exists(aside); ++n)
-        aside = fullPath + ".unreadable-" + std::to_string(engine::Clock::NowUnixSeconds()) + "-" + std::to_string(n);
+    Copy copy;
+    if (!FileSystem::Exists(fullPath))
+        return copy;
+    copy.exists = true;
+    std::string error, reason;
+    if (auto text = FileSystem::ReadAll(fullPath, error)) {
+        copy.json = Decode(*text, reason);
+        const std::string_view bom = JsonDataTool::ByteOrderMark;
+        copy.text = text->starts_with(bom) ? text->substr(bom.size()) : *text;
+        if (!copy.json)
+            Log::Warning("the stored record does not decode (" + reason + "), parsing the key-value store's value " + fullPath);
+    } else {
+        Log::Info(error + ", parsing the key-value store's value\n" + KeyValueStore::GetString(_path));
+    }
+    return copy;
+}
+
+Copy ReadMirrorCopy(const std::string& _path)
+{
+    Copy copy;
+    copy.text = KeyValueStore::GetString(_path);
+    copy.exists = !copy.text.empty();
+    std::string reason;
+    if (copy.exists)
+        copy.json = Decode(copy.text, reason);
+    return copy;
+}
+
+// The newest kept-aside file that reads with the current key, and its path.
+std::optional<engine::OrderedJson> ReadKeptAside(const std::string& fullPath, std::string& found)
+{
+    for (const std::string& aside : KeptAside::List(fullPath)) {
+        std::string error, reason;
+        auto text = FileSystem::ReadAll(aside, error);
+        if (auto json = text ? Decode(*text, reason) : std::nullopt) {
+            found = aside;
+            return json;
+        }
+    }
+    return std::nullopt;
+}
+
+// Keeps the copies that do not read out of the way of a new or restored record:
+// the file by renaming it, a mirror with no file by writing its text beside the
+// record. False when a copy could not be kept, so nothing may overwrite it.
+bool KeepUnreadable(const std::string& fullPath, const Copy& file, const Copy& mirror)
+{
     std::string error;
-    if (!FileSystem::Rename(fullPath, aside, error)) {
-        Log::Error("the stored record and its mirror do not decode and the file cannot be kept: " + error);
+    std::optional<std::string> aside;
+    if (file.exists) {
+        aside = KeptAside::MoveAside(fullPath, error);
+    } else if (mirror.exists) {
+        if (FileSystem::CreateDirectories(AppConstant::JsonDataPath(), error))
+            aside = KeptAside::Keep(fullPath, mirror.text, error);
+    } else {
+        return true;
+    }
+    if (!aside) {
+        Log::Error("the stored record does not decode and cannot be kept aside, so it is left as it is: " + error);
         return false;
     }
-    Log::Error("the stored record and its mirror do not decode, a new record is started and the file is kept as " + aside);
+    Log::Error("the stored record and its mirror do not decode, the unreadable copy is kept as " + *aside);
     return true;
 }
 
 } // namespace
 
-void JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText)
+JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText)
 {
     if (!StoreUsable())
-        return;
+        return Written::Neither;
     const std::string cipherText = GameTools::Encrypt(jsonText);
     if (cipherText.empty())
-        return; // the cipher logged why; an unenciphered or empty text is never stored
+        return Written::Neither; // the cipher logged why; an unenciphered or empty text is never stored
 
     const std::string folder = AppConstant::JsonDataPath();
     std::string error;
+    bool fileWritten = false;
     if (!FileSystem::CreateDirectories(folder, error))
         Log::Error("the record folder cannot be created " + error);
     else if (!FileSystem::WriteAtomic(folder + _path, ByteOrderMark + cipherText, error))
         Log::Error("the record file cannot be written " + error);
-    // The mirror is updated even when the file failed: then it holds the newer copy.
-    engine::KeyValueStore::SetString(_path, cipherText);
+    else
+        fileWritten = true;
+
+    // The mirror is updated even when the file failed: then it holds the newer
+    // copy, and its versions, committed with it, say so.
+    StoreVersions versions = StoreVersions::Read(_path).value_or(StoreVersions{});
+    const std::int64_t generation = versions.Next();
+    if (fileWritten)
+        versions.file = generation;
+    versions.mirror = generation;
+    const bool mirrored = KeyValueStore::SetStrings({{_path, cipherText}, {StoreVersions::KeyFor(_path), versions.ToText()}});
+    if (fileWritten)
+        return mirrored ? Written::Both : Written::FileOnly;
+    return mirrored ? Written::MirrorOnly : Written::Neither;
 }
 
 JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path)
@@ -93,33 +167,38 @@ JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path)
         return stored;
 
     const std::string fullPath = AppConstant::JsonDataPath() + _path;
-    if (!FileSystem::Exists(fullPath)) {
-        stored.outcome = Outcome::Missing;
+    const std::optional<StoreVersions> versions = StoreVersions::Read(_path);
+    Copy file = ReadFileCopy(fullPath, _path);
+    Copy mirror = ReadMirrorCopy(_path);
+    auto take = [&](Source source, engine::OrderedJson json, bool rewrite) {
+        stored.source = source;
+        stored.json = std::move(json);
+        stored.rewrite = rewrite;
         return stored;
+    };
+
+    // Without versions (a folder from before them) the file wins whenever it reads.
+    const bool mirrorNewer = mirror.json && versions && versions->MirrorIsNewer();
+    if (file.json && !mirrorNewer)
+        return take(Source::File, std::move(*file.json), mirror.text != file.text);
+    if (mirror.json) {
+        Log::Warning(file.json ? "the key-value store holds a newer record than the file, the stored record was read from the key-value store " + _path
+                               : "the stored record was read from the key-value store " + _path);
+        return take(Source::Mirror, std::move(*mirror.json), true);
     }
 
-    std::string error, reason;
-    if (auto text = FileSystem::ReadAll(fullPath, error)) {
-        if (auto json = Decode(*text, reason)) {
-            stored.outcome = Outcome::Decoded;
-            stored.json = std::move(*json);
+    std::string aside;
+    if (auto json = ReadKeptAside(fullPath, aside)) {
+        if (!KeepUnreadable(fullPath, file, Copy{}))
             return stored;
-        }
-        Log::Warning("the stored record does not decode (" + reason + "), parsing the key-value store's value " + fullPath);
-    } else {
-        const std::string mirror = engine::KeyValueStore::GetString(_path);
-        Log::Info(error + ", parsing the key-value store's value\n" + mirror);
+        Log::Warning("neither the record file nor the key-value store reads, the stored record was restored from " + aside);
+        return take(Source::KeptAside, std::move(*json), true);
     }
-
-    if (auto json = Decode(engine::KeyValueStore::GetString(_path), reason)) {
-        Log::Warning("the stored record was read from the key-value store " + _path);
-        stored.outcome = Outcome::Decoded;
-        stored.json = std::move(*json);
-        stored.fromMirror = true;
+    if (!file.exists && !mirror.exists) {
+        stored.source = Source::New;
         return stored;
     }
-    // A file that cannot be kept aside is not overwritten by a new record here.
-    stored.outcome = MoveAside(fullPath) ? Outcome::Unreadable : Outcome::Unavailable;
+    stored.source = KeepUnreadable(fullPath, file, mirror) ? Source::Unreadable : Source::Unavailable;
     return stored;
 }
 

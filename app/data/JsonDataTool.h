@@ -5,10 +5,16 @@
 // with a byte-order mark) and into the key-value store under the file name.
 //
 // The file is replaced atomically (temporary file, sync, rename), so a kill at
-// any moment leaves the old record or the new one. A file that cannot be read,
-// deciphered or parsed falls back to the mirror; when the mirror fails too, the
-// file is moved aside with a suffix and a new record is started. Members the
-// text lacks keep their new-record values; members that are no field are ignored.
+// any moment leaves the old record or the new one. Beside the mirror, in the
+// same transaction, StoreVersions says which copy is newer, so a write that
+// reached only one copy is not undone by the next start.
+//
+// Reading takes the newest copy that reads: the file, or the mirror when the
+// file is missing, does not read or is older. When neither reads, the most
+// recently kept-aside file that reads with the current key wins (KeptAside);
+// when nothing reads, the unreadable copy is kept aside and a new record is
+// started. Members the text lacks keep their new-record values; members that
+// are no field are ignored.
 #include "app/data/IData.h"
 #include "engine/json/JsonRecord.h"
 
@@ -18,38 +24,65 @@
 
 class JsonDataTool {
 public:
+    // Which copies a write reached.
+    enum class Written {
+        Both,
+        FileOnly,
+        MirrorOnly,
+        Neither, // nothing stored: the folder, the disk or the key-value store refused, or no cipher
+    };
+    // Where a read record came from.
+    enum class Source {
+        File,
+        Mirror,
+        KeptAside,   // a kept-aside file, restored into file and mirror
+        New,         // nothing was stored yet: a new record
+        Unreadable,  // copies exist but none reads: kept aside, a new record started
+        Unavailable, // the store cannot work (no cipher, no folder): a new record, nothing touched
+    };
+
     JsonDataTool() = default;
 
     // Stores `jsonData` in the file `_path` of the store's folder and in the mirror.
     template <class T>
-    static void WriteJson(const std::string& _path, const T& jsonData)
+    static Written WriteJson(const std::string& _path, const T& jsonData)
     {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
-        WriteText(_path, engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace));
+        return WriteText(_path, engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace));
     }
 
     // The stored record, or a new one that has just been stored.
     template <class T>
     static T ReadJson(const std::string& _path)
     {
+        Source ignored;
+        return ReadJson<T>(_path, ignored);
+    }
+
+    template <class T>
+    static T ReadJson(const std::string& _path, Source& source)
+    {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
         T record;
         Stored stored = ReadStored(_path);
-        switch (stored.outcome) {
-        case Outcome::Decoded: {
+        source = stored.source;
+        switch (stored.source) {
+        case Source::File:
+        case Source::Mirror:
+        case Source::KeptAside: {
             std::vector<std::string> problems;
             engine::JsonRecord::FromJson(stored.json, record, problems);
             ReportProblems(_path, problems);
-            // Rewrite a file that only the mirror could stand in for.
-            if (stored.fromMirror)
+            // Bring both copies up to the record that was read.
+            if (stored.rewrite)
                 WriteJson(_path, record);
             break;
         }
-        case Outcome::Missing:
-        case Outcome::Unreadable:
+        case Source::New:
+        case Source::Unreadable:
             WriteJson(_path, record);
             break;
-        case Outcome::Unavailable:
+        case Source::Unavailable:
             break;
         }
         return record;
@@ -59,19 +92,13 @@ public:
     static constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 
 private:
-    enum class Outcome {
-        Decoded,     // json holds the stored object
-        Missing,     // no file: start a new record
-        Unreadable,  // neither the file nor the mirror decodes; the file was moved aside
-        Unavailable, // the store cannot work (no cipher, no folder): touch nothing
-    };
     struct Stored {
-        Outcome outcome = Outcome::Unavailable;
+        Source source = Source::Unavailable;
         engine::OrderedJson json;
-        bool fromMirror = false;
+        bool rewrite = false; // one copy lags behind the one read
     };
 
-    static void WriteText(const std::string& _path, const std::string& jsonText);
+    static Written WriteText(const std::string& _path, const std::string& jsonText);
     static Stored ReadStored(const std::string& _path);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);
 };

@@ -1,15 +1,37 @@
 #include "app/data/UserDataManager.h"
 
 #include "app/core/MessageManager.h"
+#include "app/core/TipNotice.h"
 #include "app/data/JsonDataTool.h"
 #include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace {
+
+// A tip on the screen and a line on stderr, which the log's own sink writes
+// unless the log is switched off.
+void Tell(const std::string& tip, const std::string& line)
+{
+    if (engine::Log::Enabled())
+        engine::Log::Error(line);
+    else
+        std::fprintf(stderr, "woodenfish: %s\n", line.c_str());
+    TipNotice::Show(tip);
+}
+
+} // namespace
 
 UserDataManager::UserDataManager() : filePath("woodenfish.tavvel") {}
 
 void UserDataManager::Init()
 {
     Singleton<UserDataManager>::Init();
-    userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath));
+    JsonDataTool::Source source;
+    userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
+    if (source == JsonDataTool::Source::Unreadable)
+        Tell("功德记录读不出来，原档已留存，从零记起",
+             "the stored merit record cannot be read; it is kept beside the record and a new record is started");
 }
 
 void UserDataManager::Dispose() { userData.reset(); }
@@ -23,8 +45,25 @@ UserData* UserDataManager::Record() const
 
 void UserDataManager::WriteData()
 {
-    if (UserData* data = Record())
-        JsonDataTool::WriteJson(filePath, *data);
+    UserData* data = Record();
+    if (!data)
+        return;
+    if (JsonDataTool::WriteJson(filePath, *data) != JsonDataTool::Written::Neither) {
+        if (unstored)
+            engine::Log::Warning("the merit record is stored again");
+        unstored = false;
+        return;
+    }
+    if (!unstored)
+        Tell("功德暂时存不下，先记在这里，稍后再存",
+             "the merit record cannot be stored; it is kept in memory and stored again with every change");
+    unstored = true;
+}
+
+void UserDataManager::Flush()
+{
+    if (unstored)
+        WriteData();
 }
 
 int UserDataManager::WoodenFishID() const { return Record() ? userData->woodenFishId : 0; }
@@ -138,6 +177,7 @@ void UserDataManager::UpdateLastTimestamp()
 void UserDataManager::UpdateDayValue(int value)
 {
     if (UserData* data = Record()) {
+        data->UpdateLastTimestamp();
         data->UpdateDayValue(value);
         // UpdateTotalVaue writes the record holding both counters; a second write
         // of the same bytes would only double the cost of every tap.

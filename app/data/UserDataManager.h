@@ -1,8 +1,12 @@
 #pragma once
 // The owner and only writer of the player record. Every change is stored whole
-// through JsonDataTool before the call returns, so there is never unsaved state;
-// a change of the merit total is announced on the bus as "OnHandleTotalMessage"
-// (no payload), after the record is written.
+// through JsonDataTool before the call returns; a change of the merit total is
+// announced on the bus as "OnHandleTotalMessage" (no payload), after the write.
+//
+// A write that reaches neither copy (a read-only or full disk) keeps the record
+// in memory: the user is told once with a tip, and every later change tries to
+// store the whole record again, so the first write that succeeds keeps all of
+// it. A stored record that cannot be read at all is told the same way.
 #include "app/core/Singleton.h"
 #include "app/data/UserData.h"
 
@@ -54,12 +58,18 @@ public:
     // The day rule; the record is written whether or not the day was reset.
     void UpdateLastTimestamp();
     // Adds to the day's and the total merit (the total through UpdateTotalVaue).
+    // The day rule runs first, so the first strike of a new local day starts
+    // the day's count afresh even when the app was left open over midnight.
     void UpdateDayValue(int value);
     // Adds to the total, never below 0, writes, then posts "OnHandleTotalMessage".
     void UpdateTotalVaue(int value);
     void ResetDayValue();
     void ResetTotalValue();
     void UpdatePlayGameCount();
+
+    // Stores the record again when the last write reached neither copy (at the
+    // end of a run, so strikes counted in memory get one more chance).
+    void Flush();
 
 private:
     UserDataManager();
@@ -69,4 +79,5 @@ private:
 
     std::unique_ptr<UserData> userData;
     std::string filePath; // file name in the store's folder, also the mirror's key
+    bool unstored = false; // the last write reached neither copy; the user has been told
 };

@@ -1,10 +1,13 @@
 #include "app/startup/AppLauncher.h"
 
+#include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/DataLayout.h"
 #include "app/startup/UserFolders.h"
+#include "app/startup/SettingsCheck.h"
 #include "engine/app/Application.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/WindowPlacement.h"
 #include "engine/core/Log.h"
@@ -101,12 +104,17 @@ int AppLauncher::Run(int argc, char** argv)
 
     if (options.clock)
         StartClockAt(*options.clock);
+    engine::QuitSignals::Install();
+    if (!options.assetDir.empty() && !fs::is_directory(options.assetDir))
+        return Fail("the assets folder " + options.assetDir + " does not exist", 2);
 
     std::optional<DataLayout> layout = DataLayout::Find(options.assetDir, error);
     if (!layout)
         return Fail(error, 2);
     if (!LoadSettings(options, *layout, error))
         return Fail(error, 2);
+    if (!SettingsCheck::Run(error))
+        return Fail("bad settings: " + error, 2);
     engine::Log::SetEnabled(engine::Settings::Bool("app.debug_show", true));
     engine::Log::SetVerbose(options.verbose);
 
@@ -147,10 +155,13 @@ int AppLauncher::Run(int argc, char** argv)
         return Fail(error, 2);
     }
     if (!options.scriptFile.empty())
-        engine::Application::SetFrameDriver(&engine::ScriptRunner::Step);
+        engine::Application::SetFrameDriver(&engine::ScriptRunner::Drive);
 
     int code = engine::Application::Run();
     engine::WindowPlacement::Save(engine::Application::Geometry());
+    // Strikes counted while the disk refused them get one more chance.
+    if (UserDataManager::HasInstance())
+        UserDataManager::Instance().Flush();
     engine::Application::Close();
     std::fflush(stdout);
     return code;

@@ -1,5 +1,7 @@
 #include "app/startup/CommandLine.h"
 
+#include "engine/core/NumberText.h"
+
 #include <BuildInfo.h>
 
 #include <algorithm>
@@ -8,6 +10,10 @@
 #include <string_view>
 
 namespace {
+
+// Below a millisecond a scripted second takes a thousand frames and more.
+constexpr double MinFixedStep = 0.001, MaxFixedStep = 1;
+constexpr long long MinSide = 64, MaxSide = 8192;
 
 enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, Verbose, Help, Version };
 
@@ -43,25 +49,26 @@ const OptionInfo* Find(std::string_view name)
 
 bool ParseFixedStep(const std::string& text, CommandLine& out, std::string& error)
 {
-    char* end = nullptr;
-    float step = std::strtof(text.c_str(), &end);
-    if (text.empty() || !end || *end || step <= 0 || step > 1) {
-        error = "--fixed-step needs seconds between 0 and 1, not \"" + text + "\"";
+    auto step = engine::NumberText::Decimal(text, MinFixedStep, MaxFixedStep);
+    if (!step) {
+        error = "--fixed-step needs seconds from 0.001 to 1, not \"" + text + "\"";
         return false;
     }
-    out.fixedStep = step;
+    out.fixedStep = static_cast<float>(*step);
     return true;
 }
 
 bool ParseSize(const std::string& text, CommandLine& out, std::string& error)
 {
-    int w = 0, h = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+    const size_t x = text.find('x');
+    auto w = engine::NumberText::Whole(std::string_view(text).substr(0, x), MinSide, MaxSide);
+    auto h = x == std::string::npos ? std::nullopt
+                                    : engine::NumberText::Whole(std::string_view(text).substr(x + 1), MinSide, MaxSide);
+    if (!w || !h) {
         error = "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"" + text + "\"";
         return false;
     }
-    out.size = CommandLine::Size{w, h};
+    out.size = CommandLine::Size{int(*w), int(*h)};
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/GameTools.h"
 #include "app/core/MonoUpdateManager.h"
 #include "app/core/TipNotice.h"
+#include "app/data/UserDataManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/BackButton.h"
@@ -20,6 +21,9 @@ void StartServices()
     AssetBundleManager::Instance().StartUp();
     ConfigData::Instance().StartUp();
     UIPanelManager::Instance().OpenPanel(PanelType::LoadingPanel);
+    // The record is read with the loading screen up, so a record that cannot
+    // be read is told there.
+    UserDataManager::Instance().StartUp();
 }
 
 // The back button closes the screen on top, as on a phone. The main screen and

@@ -3,6 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/ScriptTarget.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -53,15 +57,13 @@ std::string Trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
+// A gesture's number (design pixels or seconds): whole text, finite, of a sane size.
 bool ToNumber(const std::string& word, double& number)
 {
-    try {
-        size_t used = 0;
-        number = std::stod(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
+    auto parsed = NumberText::Decimal(word, -1e6, 1e6);
+    if (parsed)
+        number = *parsed;
+    return parsed.has_value();
 }
 
 Text* TextOf(SceneObject* object)
@@ -101,6 +103,11 @@ SceneObject* ScriptRunner::FindTarget(const std::string& name) { return ScriptTa
 
 bool ScriptRunner::Load(const std::string& file, std::string& error)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        error = file + ": is a folder, not a script";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         error = file + ": cannot be opened";
@@ -145,11 +152,21 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
             error = where + "\"" + command.verb + "\" needs an argument";
             return false;
         }
-        if (command.verb == "wait" || command.verb == "frames") {
-            if (!ToNumber(command.name, command.number) || command.number < 0) {
-                error = where + "\"" + command.verb + "\" needs a number, not \"" + command.name + "\"";
+        if (command.verb == "wait") {
+            auto seconds = NumberText::Decimal(command.name, 0, MaxWaitSeconds);
+            if (!seconds) {
+                error = where + "\"wait\" needs a number of seconds from 0 to 3600, not \"" + command.name + "\"";
                 return false;
             }
+            command.number = *seconds;
+        }
+        if (command.verb == "frames") {
+            auto frames = NumberText::Whole(command.name, 0, MaxFrames);
+            if (!frames) {
+                error = where + "\"frames\" needs a whole number from 0 to 1000000, not \"" + command.name + "\"";
+                return false;
+            }
+            command.number = static_cast<double>(*frames);
         }
         if (auto rule = NumberRules().find(command.verb); rule != NumberRules().end()) {
             std::istringstream rest(command.argument);
@@ -183,6 +200,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
         state.commands.push_back(command);
     }
     return true;
+}
+
+void ScriptRunner::Drive()
+{
+    Step();
+    if (Finished())
+        Application::Quit(0);
 }
 
 bool ScriptRunner::Finished()

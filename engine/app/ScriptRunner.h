@@ -3,8 +3,10 @@
 // comment), as a person would: press, click, drag, hold and scroll over
 // objects by name, press keys, wait, print and check texts, take screenshots,
 // quit. Pointer input goes the way the window's does (InputFeed). The whole
-// script is checked before the first frame; an unknown command or a missing
-// object stops the run with exit code 2 and names the line.
+// script is checked before the first frame; an unknown command, a number out
+// of range or a missing object stops the run with exit code 2 and names the
+// line. A run driven by a script ends with it: with 0 when it runs out without
+// "quit".
 #include <string>
 #include <vector>
 
@@ -23,12 +25,16 @@ struct ScriptCommand {
 
 class ScriptRunner {
 public:
+    static constexpr double MaxWaitSeconds = 3600; // one wait, in unscaled seconds
+    static constexpr long long MaxFrames = 1000000; // one "frames" command
+
     // Reads and checks a script; false with a message naming the line.
     static bool Load(const std::string& file, std::string& error);
     static bool Parse(const std::string& text, const std::string& source, std::string& error);
-    // Runs the commands that are due before this frame (installed as the
-    // application's frame driver).
+    // Runs the commands that are due before this frame.
     static void Step();
+    // The frame driver of a scripted run: Step, and the end of the script ends the run.
+    static void Drive();
     static bool Finished();
 
     // The object a script means by NAME (ScriptTarget says how).

@@ -176,4 +176,18 @@ std::optional<long long> Settings::GetInt(const std::string& dottedKey) { return
 std::optional<double> Settings::GetFloat(const std::string& dottedKey) { return At(dottedKey).value<double>(); }
 std::optional<bool> Settings::GetBool(const std::string& dottedKey) { return At(dottedKey).value<bool>(); }
 
+Settings::Kind Settings::KindOf(const std::string& dottedKey)
+{
+    const toml::node* node = At(dottedKey).node();
+    if (!node)
+        return Kind::Missing;
+    switch (node->type()) {
+    case toml::node_type::string: return Kind::Text;
+    case toml::node_type::integer: return Kind::Integer;
+    case toml::node_type::floating_point: return Kind::Number;
+    case toml::node_type::boolean: return Kind::Boolean;
+    default: return Kind::Other;
+    }
+}
+
 } // namespace engine

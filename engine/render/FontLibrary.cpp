@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -20,6 +21,8 @@ struct FontState {
     long faceIndex = 0;
     bool resolved = false;       // lookup done (successfully or not)
     bool ttfStarted = false;
+    bool fontconfigStarted = false;
+    bool shutdownAtExit = false; // Shutdown registered with atexit
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
 };
 
@@ -36,12 +39,25 @@ void CloseFonts()
     State().fonts.clear();
 }
 
+// The fonts and the libraries' own state are freed when the process ends,
+// whoever ends it, so a leak check sees only real leaks.
+void ShutdownAtExit()
+{
+    FontState& state = State();
+    if (state.shutdownAtExit)
+        return;
+    state.shutdownAtExit = true;
+    std::atexit(&FontLibrary::Shutdown);
+}
+
 // A face that covers Chinese, as fontconfig ranks them.
 std::pair<std::string, long> LookUpChineseFont()
 {
     std::pair<std::string, long> found{{}, 0};
     if (!FcInit())
         return found;
+    State().fontconfigStarted = true;
+    ShutdownAtExit();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -94,6 +110,7 @@ bool StartTtf()
         return false;
     }
     state.ttfStarted = true;
+    ShutdownAtExit();
     return true;
 }
 
@@ -211,6 +228,10 @@ void FontLibrary::Shutdown()
     if (state.ttfStarted) {
         TTF_Quit();
         state.ttfStarted = false;
+    }
+    if (state.fontconfigStarted) {
+        FcFini();
+        state.fontconfigStarted = false;
     }
 }
 

@@ -29,7 +29,8 @@ public:
     static std::shared_ptr<Texture> Rasterize(const std::string& utf8, const TextStyle& style);
     // The pixel size Rasterize gives the text; zero for empty text or no font.
     static Vector2 Measure(const std::string& utf8, const TextStyle& style);
-    // Closes the fonts (before TTF_Quit).
+    // Closes the fonts and frees SDL_ttf's and fontconfig's state; it also runs
+    // when the process exits. A later Rasterize starts them again.
     static void Shutdown();
 };
 

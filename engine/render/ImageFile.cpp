@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -25,6 +26,17 @@ std::shared_ptr<Texture> Wrap(SDL_Surface* surface, const std::string& name)
     return texture;
 }
 
+bool HasSizedSvgTag(std::string_view text)
+{
+    const std::size_t start = text.find("<svg");
+    const std::size_t end = start == std::string_view::npos ? start : text.find('>', start);
+    if (end == std::string_view::npos)
+        return false;
+    const std::string_view tag = text.substr(start, end - start);
+    const auto has = [&](std::string_view attribute) { return tag.find(attribute) != std::string_view::npos; };
+    return (has("width") && has("height")) || has("viewBox");
+}
+
 // Reads the whole SVG from `source` (which it closes) at the requested size.
 std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name, int width, int height)
 {
@@ -32,8 +44,24 @@ std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name,
         Log::Error("Cannot open image " + name + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(0, width), std::max(0, height));
-    SDL_RWclose(source);
+    std::size_t size = 0;
+    void* bytes = SDL_LoadFile_RW(source, &size, 1);
+    if (!bytes) {
+        Log::Error("Cannot read image " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    const std::string text(static_cast<const char*>(bytes), size);
+    SDL_free(bytes);
+    // SDL_image leaks the picture nanosvg makes of an <svg> tag without a size,
+    // and answers nothing for it anyway: such a file is refused before.
+    if (!HasSizedSvgTag(text)) {
+        Log::Error("Cannot load image " + name + ": the <svg> tag has no width and height, nor a viewBox");
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surface = memory ? IMG_LoadSizedSVG_RW(memory, std::max(0, width), std::max(0, height)) : nullptr;
+    if (memory)
+        SDL_RWclose(memory);
     return Wrap(surface, name);
 }
 

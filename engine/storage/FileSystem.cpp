@@ -1,5 +1,7 @@
 #include "engine/storage/FileSystem.h"
 
+#include "engine/storage/FileCalls.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -33,7 +36,7 @@ public:
     {
         if (fd_ < 0)
             return 0;
-        int result = ::close(fd_);
+        int result = FileCalls::Current().close(fd_);
         fd_ = -1;
         return result == 0 ? 0 : errno;
     }
@@ -45,7 +48,7 @@ private:
 bool WriteWhole(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ssize_t written = FileCalls::Current().write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -139,22 +142,31 @@ bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, st
         return false;
     };
 
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const FileCalls& calls = FileCalls::Current();
+    FileDescriptor file(calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.Valid())
         return fail("cannot create", temporary, errno);
     if (!WriteWhole(file.Get(), bytes))
         return fail("cannot write", temporary, errno);
-    if (::fsync(file.Get()) != 0)
+    if (calls.fsync(file.Get()) != 0)
         return fail("cannot sync", temporary, errno);
+    struct stat written {};
+    if (::fstat(file.Get(), &written) != 0)
+        return fail("cannot look at", temporary, errno);
     if (int code = file.Close())
         return fail("cannot close", temporary, code);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0)
         return fail("cannot rename over", path, errno);
+    // A rename that reported success but did not take would leave the old file
+    // looking like the new one.
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0 || now.st_ino != written.st_ino || now.st_dev != written.st_dev)
+        return fail("the rename did not take for", path, EIO);
 
     // The rename is durable only once the folder's entry is on disk.
     const std::string folder = FolderOf(path);
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.Valid() || ::fsync(directory.Get()) != 0) {
+    FileDescriptor directory(calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (!directory.Valid() || calls.fsync(directory.Get()) != 0) {
         error = Reason("cannot sync the folder", folder, errno);
         return false;
     }
@@ -163,7 +175,7 @@ bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, st
 
 bool FileSystem::Rename(const std::string& from, const std::string& to, std::string& error)
 {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    if (FileCalls::Current().rename(from.c_str(), to.c_str()) != 0) {
         error = Reason("cannot rename " + from + " to", to, errno);
         return false;
     }

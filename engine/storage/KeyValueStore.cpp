@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <optional>
 
 namespace engine {
@@ -52,6 +53,58 @@ void CloseStore()
     store.path.clear();
 }
 
+// Opens the database at `path` with its table and statements into `store`;
+// answers SQLite's code, with `store` closed again on failure.
+int OpenAt(const std::string& path, Store& store, std::string& error)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        // NORMAL is safe in WAL mode: a killed process loses nothing committed;
+        // only a power cut may lose the last commits, never the database.
+        rc = sqlite3_exec(db,
+                          "PRAGMA journal_mode=WAL;"
+                          "PRAGMA synchronous=NORMAL;"
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                          nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                &store.get, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                                SQLITE_PREPARE_PERSISTENT, &store.set, nullptr);
+    store.db = db;
+    if (rc != SQLITE_OK) {
+        error = DbError(db);
+        CloseStore();
+        return rc;
+    }
+    store.path = path;
+    return SQLITE_OK;
+}
+
+// Keeps a file that is no database beside it under a new name, with its
+// journal files, so nothing is destroyed and a new database can take its place.
+bool MoveAside(const std::string& path, std::string& aside, std::string& error)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string stem = path + ".unreadable-" + std::to_string(seconds);
+    aside = stem;
+    for (int n = 2; FileSystem::Exists(aside); ++n)
+        aside = stem + "-" + std::to_string(n);
+    if (!FileSystem::Rename(path, aside, error))
+        return false;
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::string ignored;
+        if (FileSystem::Exists(path + journal))
+            FileSystem::Rename(path + journal, aside + journal, ignored);
+    }
+    return true;
+}
+
 // The open database for the current persistent data path, or nullptr after a
 // logged error.
 sqlite3* Database()
@@ -71,33 +124,24 @@ sqlite3* Database()
         Report("the key-value store cannot be created " + path + ": " + error);
         return nullptr;
     }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, BusyTimeoutMs);
-        // NORMAL is safe in WAL mode: a killed process loses nothing committed;
-        // only a power cut may lose the last commits, never the database.
-        rc = sqlite3_exec(db,
-                          "PRAGMA journal_mode=WAL;"
-                          "PRAGMA synchronous=NORMAL;"
-                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-                          nullptr, nullptr, nullptr);
+    int rc = OpenAt(path, store, error);
+    // A file that is no database would fail every start: it is kept aside and
+    // the store begins anew. A locked or unreachable one is left alone.
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
+        std::string aside, moveError;
+        if (MoveAside(path, aside, moveError)) {
+            Log::Error("the key-value store " + path + " is no database (" + error + "); it is kept as " + aside +
+                       " and made anew");
+            rc = OpenAt(path, store, error);
+        } else {
+            error += "; it cannot be kept aside: " + moveError;
+        }
     }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                &store.get, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
-                                SQLITE_PREPARE_PERSISTENT, &store.set, nullptr);
     if (rc != SQLITE_OK) {
-        Report("the key-value store cannot be opened " + path + ": " + DbError(db));
-        store.db = db;
-        CloseStore();
+        Report("the key-value store cannot be opened " + path + ": " + error);
         return nullptr;
     }
-    store.db = db;
-    store.path = path;
-    return db;
+    return store.db;
 }
 
 // Resets the statement on every exit so it never holds a read lock.
@@ -219,6 +263,38 @@ bool KeyValueStore::SetInt(const std::string& key, std::int64_t value)
 bool KeyValueStore::SetFloat(const std::string& key, double value)
 {
     return WriteValue(key, [&](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 2, value); });
+}
+
+bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    std::string failed;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed = "begin a transaction";
+    } else {
+        for (const auto& [key, value] : values) {
+            Statement statement(State().set);
+            BindKey(statement.Get(), key);
+            sqlite3_bind_text(statement.Get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
+                failed = "write " + key;
+                break;
+            }
+        }
+        if (failed.empty() && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            failed = "commit a transaction";
+    }
+    if (failed.empty()) {
+        Succeeded();
+        return true;
+    }
+    const std::string reason = DbError(db);
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    Report("the key-value store cannot " + failed + ": " + reason);
+    return false;
 }
 
 bool KeyValueStore::HasKey(const std::string& key)

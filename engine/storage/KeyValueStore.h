@@ -1,7 +1,8 @@
 #pragma once
 // The key-value store: small named values that outlive the process, kept in one
 // SQLite table (key → value) in "prefs.sqlite" in the persistent data path,
-// journalled in WAL mode. Every set is its own committed transaction.
+// journalled in WAL mode. Every set is its own committed transaction;
+// SetStrings commits several values together, all or none.
 //
 // The store opens on first use and reopens when the persistent data path
 // changes. A database that is corrupt, locked by another process or cannot be
@@ -9,6 +10,8 @@
 // again) and answer the fallback; it never crashes the app.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +24,9 @@ public:
     static bool SetString(const std::string& key, const std::string& value);
     static bool SetInt(const std::string& key, std::int64_t value);
     static bool SetFloat(const std::string& key, double value);
+    // Sets every (key, value) pair in one transaction; true when all were committed,
+    // false with none of them changed.
+    static bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
 
     static bool HasKey(const std::string& key);
     static bool DeleteKey(const std::string& key);

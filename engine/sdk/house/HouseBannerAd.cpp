@@ -49,6 +49,7 @@ void HouseBannerAd::ShowExpressAd(float x, float y)
             listener->OnAdClose();
         if (auto listener = *slot)
             listener->onAdRemoved();
+        *slot = nullptr; // gone for good: the listener may go too
     };
     HouseBannerStrip* strip = HouseBannerStrip::Open(x, y, width, height, creative_, allowClose_, std::move(events));
     strip->SetSlideInterval(slideIntervalMs_);
@@ -71,6 +72,9 @@ void HouseBannerAd::Dispose()
     disposed_ = true;
     if (HouseBannerStrip* strip = strip_.Get())
         strip->Remove();
+    // The app keeps the banner in its listener; letting the listener go here
+    // breaks the circle.
+    *listener_ = nullptr;
 }
 
 } // namespace engine

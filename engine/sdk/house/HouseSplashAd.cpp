@@ -41,6 +41,7 @@ void HouseSplashAd::Dispose()
     auto slot = listener_;
     SdkDispatch::Later(0, [slot] {
         slot.Call(&SplashAdInteractionListener::OnAdClose, SplashCloseType::Unknown);
+        slot.Clear();
     });
 }
 

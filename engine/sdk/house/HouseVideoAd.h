@@ -3,6 +3,9 @@
 // share: their creative and count-down, the one-show rule, the overlay while
 // it is up, the disposed flag, and their listener kept in a slot that outlives
 // the ad (the overlay reports to it even after the app has let the ad go).
+// Once the ad has nothing more to say (its overlay closed, or disposed while
+// not up) the slot lets the listener go: apps keep the ad in the listener, and
+// the two would otherwise keep each other alive.
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/house/HouseAdOverlay.h"
@@ -19,6 +22,7 @@ template <class Listener>
 class ListenerSlot {
 public:
     void Set(std::shared_ptr<Listener> listener) { *slot_ = std::move(listener); }
+    void Clear() const { *slot_ = nullptr; }
     // Calls the listener of the moment, when there is one.
     template <class Method, class... Args>
     void Call(Method method, Args&&... args) const
@@ -60,10 +64,22 @@ protected:
             return;
         }
         shown_ = true;
+        // Shown once: after the close nothing more is heard.
+        events.onClose = [close = std::move(events.onClose), slot = listener_](bool completed) {
+            if (close)
+                close(completed);
+            slot.Clear();
+        };
         overlay_ = HouseAdOverlay::Open(kind_, creative_, seconds_, sponsor_, std::move(events));
     }
 
-    void MarkDisposed() { disposed_ = true; }
+    // A disposed ad that is up still reports its close.
+    void MarkDisposed()
+    {
+        disposed_ = true;
+        if (!Overlay())
+            listener_.Clear();
+    }
 
     ListenerSlot<Listener> listener_;   // shared with the overlay
 

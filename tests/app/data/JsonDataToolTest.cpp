@@ -156,14 +156,16 @@ TEST_F(JsonDataToolTest, TwoWritesOfAnUnchangedRecordGiveIdenticalFiles)
     EXPECT_EQ(ReadFileBytes(FilePath()), first);
 }
 
-TEST_F(JsonDataToolTest, ADeletedFileGivesANewRecordAndOverwritesTheMirror)
+TEST_F(JsonDataToolTest, ADeletedFileIsRestoredFromTheMirror)
 {
     JsonDataTool::WriteJson(FileName, SampleRecord());
+    const std::string mirror = KeyValueStore::GetString(FileName);
     std::filesystem::remove(FilePath());
 
-    ExpectNewRecord(JsonDataTool::ReadJson<UserData>(FileName));
-    EXPECT_EQ(KeyValueStore::GetString(FileName), ReadFileBytes(FilePath()).substr(3));
-    ExpectNewRecord(JsonDataTool::ReadJson<UserData>(FileName));
+    ExpectSample(JsonDataTool::ReadJson<UserData>(FileName));
+    EXPECT_EQ(ReadFileBytes(FilePath()).substr(3), mirror) << "the file is written again from the mirror";
+    EXPECT_EQ(KeyValueStore::GetString(FileName), mirror);
+    ExpectSample(JsonDataTool::ReadJson<UserData>(FileName));
 }
 
 TEST_F(JsonDataToolTest, AnUnreadableFileFallsBackToTheMirrorAndIsRepaired)

@@ -155,14 +155,12 @@ TEST_F(UserDataManagerTest, TheDayValueStartsAgainOnTheFirstStartOfANewDay)
 {
     StandOn({2026, 12, 31, 23, 59, 0});
     Manager().UpdateDayValue(50);
-    Advance(std::chrono::minutes(2)); // the run goes on past midnight
-    Manager().UpdateDayValue(5);
-    EXPECT_EQ(Manager().DayValue(), 55) << "no reset while the app runs on";
-
     Restart();
+    Advance(std::chrono::minutes(2)); // the next start is past midnight
+
     Manager().UpdateLastTimestamp();
     EXPECT_EQ(Manager().DayValue(), 0);
-    EXPECT_EQ(Manager().TotalValue(), 55);
+    EXPECT_EQ(Manager().TotalValue(), 50);
     Restart();
     EXPECT_EQ(Manager().DayValue(), 0);
 }

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SizeWithTrailingText", {"--size=480x960px"},
                 "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"480x960px\""},
         BadLine{"SizeTooSmall", {"--size", "32x960"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"32x960\""},
-        BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds between 0 and 1, not \"2\""},
-        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds between 0 and 1, not \"\""}),
+        BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds from 0.001 to 1, not \"2\""},
+        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 // The help's option lines: those that start with spaces and then a dash.

@@ -112,3 +112,15 @@ TEST(FontLibrary, AFontFileThatCannotBeOpenedFallsBackToTheLookup)
 }
 
 } // namespace
+
+TEST(FontLibrary, TextRasterisesAgainAfterAShutdown)
+{
+    TextStyle style;
+    auto before = FontLibrary::Rasterize("功德", style);
+    ASSERT_TRUE(before);
+    FontLibrary::Shutdown(); // fonts closed, SDL_ttf and fontconfig freed
+    auto after = FontLibrary::Rasterize("功德", style);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Width(), before->Width());
+    EXPECT_EQ(OpaquePixels(*after), OpaquePixels(*before));
+}

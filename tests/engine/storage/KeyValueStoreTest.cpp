@@ -100,19 +100,39 @@ TEST_F(KeyValueStoreTest, FollowsThePersistentDataPath)
     KeyValueStore::Close();
 }
 
-TEST_F(KeyValueStoreTest, ACorruptDatabaseIsALoggedErrorNotACrash)
+TEST_F(KeyValueStoreTest, AGarbageDatabaseIsKeptAsideAndMadeAnew)
 {
     std::string garbage;
     for (int i = 0; i < 200; ++i)
         garbage += "this is no database. ";
     WriteFileBytes(KeyValueStore::DatabasePath(), garbage);
 
+    EXPECT_TRUE(KeyValueStore::SetString("key", "value"));
+    EXPECT_EQ(KeyValueStore::GetString("key", "fallback"), "value");
+    KeyValueStore::Close();
+    EXPECT_EQ(KeyValueStore::GetString("key", "fallback"), "value") << "the new database is kept";
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.unreadable-"))
+            kept.push_back(entry.path().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(kept[0]), garbage) << "kept byte for byte";
+    EXPECT_EQ(log.Count(LogType::Error, "prefs.sqlite is no database"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "made anew"), 1);
+}
+
+TEST_F(KeyValueStoreTest, ADatabaseThatCannotBeOpenedIsLeftAsItIs)
+{
+    std::filesystem::create_directory(KeyValueStore::DatabasePath());
+
     EXPECT_FALSE(KeyValueStore::SetString("key", "value"));
     EXPECT_EQ(KeyValueStore::GetString("key", "fallback"), "fallback");
-    EXPECT_FALSE(KeyValueStore::HasKey("key"));
     EXPECT_FALSE(KeyValueStore::SetString("key", "value"));
     EXPECT_EQ(log.Count(LogType::Error, "prefs.sqlite"), 1) << "one message while the fault lasts";
-    EXPECT_EQ(ReadFileBytes(KeyValueStore::DatabasePath()), garbage) << "the file is left as it was";
+    EXPECT_TRUE(std::filesystem::is_directory(KeyValueStore::DatabasePath()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
+        << "nothing is moved aside";
 }
 
 TEST_F(KeyValueStoreTest, ALockedDatabaseFailsTheWriteAndRecoversWhenReleased)

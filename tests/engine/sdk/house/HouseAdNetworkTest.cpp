@@ -354,3 +354,46 @@ TEST_F(HouseAdsTest, StartReportsAnAppIdTheNetworkDoesNotServe)
 }
 
 } // namespace
+
+// Apps keep the ad in its listener; the ad must let the listener go once it
+// has nothing more to report, or the two keep each other alive.
+TEST_F(HouseAdsTest, ARewardedVideoLetsItsListenerGoOnceClosed)
+{
+    StartNetwork("reward_seconds = 15\n");
+    auto listener = LoadReward();
+    listener->ad->ShowRewardVideoAd();
+    Frames(5);
+    std::weak_ptr<RewardListener> held = listener;
+    listener.reset();
+    EXPECT_FALSE(held.expired()) << "the ad still reports to it while up";
+    ASSERT_TRUE(PointerInput::Press("AdCloseBtn"));
+    Frames(5);
+    EXPECT_EQ(Heard(), (List{"OnAdShow", "OnVideoSkip", "OnAdClose"}));
+    EXPECT_TRUE(held.expired());
+}
+
+TEST_F(HouseAdsTest, AnAdDisposedUnshownLetsItsListenerGo)
+{
+    StartNetwork();
+    auto listener = LoadReward();
+    listener->ad->Dispose();
+    std::weak_ptr<RewardListener> held = listener;
+    listener.reset();
+    EXPECT_TRUE(held.expired());
+}
+
+TEST_F(HouseAdsTest, ADisposedBannerLetsItsListenerGo)
+{
+    StartNetwork("load_seconds = 0\n");
+    auto listener = std::make_shared<BannerListener>(events);
+    listener->showOnLoad = true;
+    listener->interaction = listener;
+    loader->LoadExpressBannerAd(Slot("948213576"), listener);
+    Frames(3);
+    ASSERT_TRUE(listener->ad);
+    listener->ad->Dispose();
+    std::weak_ptr<BannerListener> held = listener;
+    listener.reset();
+    Frames(2);
+    EXPECT_TRUE(held.expired());
+}

@@ -1,0 +1,42 @@
+#include "engine/app/QuitSignals.h"
+
+#include "engine/app/Application.h"
+#include "engine/time/FrameSteps.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+
+void Note(int signal) { received = signal; }
+
+} // namespace
+
+void QuitSignals::Install()
+{
+    // SDL would turn the signals into a quit event that a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = &Note;
+    action.sa_flags = SA_RESETHAND; // the second signal takes its default course
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    static bool stepAdded = false;
+    if (stepAdded)
+        return;
+    stepAdded = true;
+    FrameSteps::Add(FrameStage::AfterUpdate, [] {
+        if (received)
+            Application::Quit(128 + received);
+    });
+}
+
+int QuitSignals::Received() { return received; }
+
+} // namespace engine

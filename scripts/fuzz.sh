@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, into build-fuzz/ or $FUZZ_BUILD_DIR) and
+# runs each for SECONDS, seeded from the project's own files:
+#   scripts/fuzz.sh SECONDS [TARGET...]      (default: every target in fuzz/)
+# A crash stops the script with the target's name; its input is kept in
+# build-fuzz/artifacts/. JOBS sets the build's parallelism.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:?"usage: scripts/fuzz.sh SECONDS [TARGET...]"}
+shift
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+
+"$root/scripts/install-deps.sh" clang libclang-rt-dev
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DWOODENFISH_FUZZ=ON -DWOODENFISH_TESTS=OFF -DWOODENFISH_BENCH=OFF >/dev/null
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz woodenfish woodenfish_bundle_packer
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for source in "$root"/fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+fi
+
+# A record as the app stores it, its JSON, and a bundle made by the packer.
+seeds=$build/seeds
+rm -rf "$seeds" && mkdir -p "$seeds"/{record_text,record_json,bundle,manifest}
+record_json='{"totalValue": 12, "dayValue": 3, "woodenFishId": 2, "playGameCount": 0, "vibrate": 1, "sound": 1,
+ "musicId": 1, "lastTimestamp": 1777982400, "prayId": 1, "textId": 1, "sceneId": 1, "showTip": 0,
+ "prayDataList": [{"id": 7, "leftEndTime": 1777986000, "rightEndTime": 1777982400, "middleTime": 1777982400}]}'
+printf '%s' "$record_json" >"$seeds/record_json/record.json"
+printf '{"file":4,"mirror":5}' >"$seeds/record_json/versions.json"
+printf 'frames 3\nquit\n' >"$seeds/start.txt"
+ASAN_OPTIONS=detect_leaks=0 "$build/woodenfish" --headless --data-dir "$seeds/app" --script "$seeds/start.txt" >/dev/null 2>&1
+cp "$seeds/app/json/woodenfish.tavvel" "$seeds/record_text/"
+mkdir -p "$seeds/source/ui/Panel" "$seeds/source/common"
+cp "$root/assets/resources/Panel/TipPanel.json" "$seeds/source/ui/Panel/"
+printf 'shared\n' >"$seeds/source/common/note.txt"
+printf '{"bundles": [{"name": "ui", "dependencies": ["common"]}, {"name": "common", "dependencies": []}]}' \
+  >"$seeds/source/bundles.json"
+"$build/tools/woodenfish_bundle_packer" "$seeds/source" "$seeds/bundle" >/dev/null
+cp "$seeds/source/bundles.json" "$seeds/manifest/"
+
+seed_dirs() {
+  case $1 in
+    fuzz_record_text) echo "$seeds/record_text" ;;
+    fuzz_record_json) echo "$seeds/record_json" ;;
+    fuzz_template) echo "$root/assets/resources/Panel" "$root/assets/resources/Scenes" ;;
+    fuzz_settings) echo "$root/assets" ;;
+    fuzz_script) echo "$root/scripts" ;;
+    fuzz_bundle) echo "$seeds/bundle" ;;
+    fuzz_manifest) echo "$seeds/manifest" ;;
+    fuzz_table_file) echo "$build/install/Configs" ;;
+    fuzz_csv_*) echo "$root/assets/tables" ;;
+  esac
+}
+
+mkdir -p "$build/artifacts"
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target
+  mkdir -p "$corpus"
+  # shellcheck disable=SC2046
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$build/artifacts/$target-" "$corpus" $(seed_dirs "$target") >"$build/$target.log" 2>&1; then
+    tail -n 40 "$build/$target.log" >&2
+    echo "fuzz: $target failed; its input is in $build/artifacts/" >&2
+    exit 1
+  fi
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.log" | grep -o '[0-9]*$')
+  coverage=$(grep -o 'cov: [0-9]*' "$build/$target.log" | tail -n 1)
+  echo "fuzz: $target: $runs runs in $seconds s, $coverage, no failure"
+done

@@ -1,0 +1,168 @@
+// The player record when the disk refuses it or nothing stored reads: the user
+// is told once, strikes keep counting, and the first write that succeeds keeps
+// them all. And the day rule while the app runs on past midnight.
+#include "app/data/UserDataManager.h"
+
+#include "app/core/MessageManager.h"
+#include "app/data/StoreFixture.h"
+#include "support/StoreObstacles.h"
+
+#include <filesystem>
+
+using engine::LogType;
+
+namespace {
+
+class UserDataManagerFaultTest : public StoreFixture {
+protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        MessageManager::AddListener("OnHandleTipMessage", tipListener);
+    }
+    void TearDown() override
+    {
+        MessageManager::RemoveListener("OnHandleTipMessage", tipListener);
+        StoreFixture::TearDown();
+    }
+
+    static UserDataManager& Manager() { return UserDataManager::Instance(); }
+    static void Restart()
+    {
+        UserDataManager::Instance().Release();
+        engine::KeyValueStore::Close();
+    }
+    void Strike(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            Manager().UpdateDayValue(1);
+    }
+
+    std::vector<std::string> tips;
+    MessageManager::CallBack<std::string> tipListener{[this](std::string text) { tips.push_back(std::move(text)); }};
+    StoreObstacles obstacles{FilePath(), folder.Path() + "/prefs.sqlite"};
+};
+
+const std::string StoreRefusedTip = "功德暂时存不下，先记在这里，稍后再存";
+const std::string UnreadableTip = "功德记录读不出来，原档已留存，从零记起";
+
+} // namespace
+
+TEST_F(UserDataManagerFaultTest, ARefusedDiskIsToldOnceWhileStrikesKeepCounting)
+{
+    Strike(10);
+    obstacles.BlockBoth();
+    log.Clear();
+    Strike(3);
+    EXPECT_EQ(Manager().DayValue(), 13);
+    EXPECT_EQ(Manager().TotalValue(), 13);
+    EXPECT_EQ(tips, std::vector<std::string>{StoreRefusedTip});
+    EXPECT_EQ(log.Count(LogType::Error, "the merit record cannot be stored"), 1);
+
+    obstacles.UnblockBoth();
+    Strike(1);
+    Restart();
+    EXPECT_EQ(Manager().TotalValue(), 14) << "the first write that succeeds stores every strike";
+    EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(UserDataManagerFaultTest, ANewFailureAfterARecoveryIsToldAgain)
+{
+    obstacles.BlockBoth();
+    Strike(1);
+    obstacles.UnblockBoth();
+    Strike(1);
+    obstacles.BlockBoth();
+    Strike(2);
+    EXPECT_EQ(tips, (std::vector<std::string>{StoreRefusedTip, StoreRefusedTip}));
+}
+
+TEST_F(UserDataManagerFaultTest, OneCopyRefusedIsNoTipAndTheNextStartReadsTheOther)
+{
+    Strike(5);
+    obstacles.BlockFile();
+    Strike(2);
+    obstacles.UnblockFile();
+    EXPECT_TRUE(tips.empty());
+    Restart();
+    EXPECT_EQ(Manager().TotalValue(), 7);
+}
+
+TEST_F(UserDataManagerFaultTest, FlushStoresWhatTheDiskRefusedAndOnlyThat)
+{
+    Strike(4);
+    obstacles.BlockBoth();
+    Strike(2);
+    obstacles.UnblockBoth();
+    Manager().Flush();
+    Restart();
+    EXPECT_EQ(Manager().TotalValue(), 6);
+
+    // Nothing pending: a flush writes nothing, so a refusing disk goes unnoticed.
+    obstacles.BlockBoth();
+    tips.clear();
+    Manager().Flush();
+    EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(UserDataManagerFaultTest, ARecordThatCannotBeReadIsToldOnTheFirstRead)
+{
+    Strike(9);
+    Restart();
+    std::string error;
+    ASSERT_TRUE(engine::Settings::LoadText("[store]\nkey = \"Other#K1\"\niv = \"Wd9$eR4t\"\n", error)) << error;
+    log.Clear();
+
+    EXPECT_EQ(Manager().TotalValue(), 0);
+    EXPECT_EQ(tips, std::vector<std::string>{UnreadableTip});
+    EXPECT_EQ(log.Count(LogType::Error, "the stored merit record cannot be read"), 1);
+    Restart();
+    EXPECT_EQ(Manager().TotalValue(), 0);
+    EXPECT_EQ(tips.size(), 1u) << "the new record reads: nothing more to tell";
+}
+
+TEST_F(UserDataManagerFaultTest, ARecordRestoredFromAnyCopyIsNoTip)
+{
+    Strike(9);
+    Restart();
+    std::filesystem::remove(FilePath());
+    EXPECT_EQ(Manager().TotalValue(), 9);
+    EXPECT_TRUE(tips.empty());
+}
+
+struct MidnightCase {
+    const char* name;
+    engine::LocalDateTime started;   // the start's day rule ran here; three strikes follow
+    engine::LocalDateTime struckAt;  // one more strike, the app still open
+    std::int64_t dayAfter;
+};
+
+void PrintTo(const MidnightCase& c, std::ostream* out) { *out << c.name; }
+
+class DayRuleWhileRunning : public UserDataManagerFaultTest, public ::testing::WithParamInterface<MidnightCase> {};
+
+TEST_P(DayRuleWhileRunning, TheFirstStrikeOfANewDayStartsTheDayAfresh)
+{
+    const MidnightCase& c = GetParam();
+    StandOn(c.started);
+    Manager().UpdateLastTimestamp();
+    Strike(3);
+    StandOn(c.struckAt);
+    Strike(1);
+    EXPECT_EQ(Manager().DayValue(), c.dayAfter);
+    EXPECT_EQ(Manager().TotalValue(), 4);
+
+    Restart();
+    Manager().UpdateLastTimestamp(); // the next start on the same day resets nothing more
+    Strike(1);
+    EXPECT_EQ(Manager().DayValue(), c.dayAfter + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, DayRuleWhileRunning,
+    ::testing::Values(MidnightCase{"PastMidnight", {2026, 5, 5, 23, 59, 50}, {2026, 5, 6, 0, 0, 23}, 1},
+                      MidnightCase{"IntoANewYear", {2026, 12, 31, 23, 59, 0}, {2027, 1, 1, 0, 1, 0}, 1},
+                      MidnightCase{"LaterTheSameDay", {2026, 5, 5, 0, 0, 5}, {2026, 5, 5, 23, 59, 59}, 4},
+                      MidnightCase{"ClockTurnedBackToALaterDayOfAnEarlierMonth", {2026, 3, 15, 12, 0, 0}, {2026, 2, 20, 12, 0, 0}, 1},
+                      MidnightCase{"ClockTurnedBackWithinTheMonth", {2026, 3, 15, 12, 0, 0}, {2026, 3, 10, 12, 0, 0}, 4}),
+    [](const ::testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });

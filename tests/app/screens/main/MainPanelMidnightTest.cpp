@@ -1,0 +1,46 @@
+// The main screen left open across midnight: the first strike of the new day
+// shows a day count started afresh, the total goes on.
+#include "app/screens/main/MainScreenFixture.h"
+
+#include "engine/time/Clock.h"
+
+#include <chrono>
+
+namespace {
+
+class MainPanelMidnightTest : public MainScreenFixture {
+protected:
+    // After the fixture's reset, which puts the clock and zone back afterwards.
+    void BeforeBoot() override
+    {
+        engine::TimeZone::Use("Asia/Shanghai");
+        StandOn({2026, 5, 5, 23, 59, 58});
+    }
+    static void StandOn(const engine::LocalDateTime& local)
+    {
+        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
+    }
+    void Strike()
+    {
+        Press();
+        Seconds(MainPanel::SwingSeconds + 0.05);
+    }
+};
+
+} // namespace
+
+TEST_F(MainPanelMidnightTest, TheFirstStrikeAfterMidnightStartsTheDayCountAfresh)
+{
+    UserDataManager::Instance().UpdateLastTimestamp(); // as the loading screen does
+    Strike();
+    Strike();
+    EXPECT_EQ(DayShown(), "2");
+
+    StandOn({2026, 5, 6, 0, 0, 23});
+    Strike();
+    EXPECT_EQ(DayShown(), "1");
+    EXPECT_EQ(TotalShown(), "3");
+    Strike();
+    EXPECT_EQ(DayShown(), "2");
+    EXPECT_EQ(TotalShown(), "4");
+}
