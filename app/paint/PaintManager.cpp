@@ -53,8 +53,11 @@ void PaintManager::OnUpdaten()
         strokeUnderWay = false;
         return;
     }
-    if (engine::Input::GetMouseButton(0))
-        OnMouseMove(ToPicture(engine::Input::MousePosition()));
+    const engine::Vector2 pointer = engine::Input::MousePosition();
+    if (engine::Input::GetMouseButtonDown(0))
+        pressInArea = !paintArea || paintArea->Contains(pointer);
+    if (engine::Input::GetMouseButton(0) && pressInArea)
+        OnMouseMove(ToPicture(pointer));
     if (engine::Input::GetMouseButtonUp(0))
         OnMouseUp();
     if (engine::Input::GetKeyDown(engine::Key::Space))

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 class PaintManager : public Singleton<PaintManager> {
@@ -39,6 +40,9 @@ public:
     // Whether presses and the save key reach the board (a board on screen).
     void SetListening(bool listening) { this->listening = listening; }
     bool Listening() const { return listening; }
+    // Strokes start only from presses inside this screen rectangle (y up);
+    // none: anywhere. A stroke may leave it once started.
+    void SetPaintArea(std::optional<engine::RectArea> screenArea) { paintArea = screenArea; }
 
     BrushColor BrushColorType() const { return brushColorType; }
     void SetBrushColorType(BrushColor color) { brushColorType = color; }
@@ -92,6 +96,8 @@ private:
         {1, 235 / 255.0f, 4 / 255.0f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, {1, 1, 1, 1},
     }};
     bool listening = false;
+    std::optional<engine::RectArea> paintArea;
+    bool pressInArea = true;                      // the press that began the held pointer was inside
     engine::DrawList pending;                     // this frame's stamps, not yet in the picture
     int stampCount = 0;
     engine::RectArea lastStampRect;
