@@ -88,14 +88,14 @@ void FPS::OnImmediateGui()
     ImGui::SetNextWindowPos({toggleRect.x, toggleRect.y});
     ImGui::SetNextWindowSize({toggleRect.width, toggleRect.height});
     ImGui::Begin("FPS toggle", nullptr, BareWindow);
-    ImGui::SetWindowFontScale(FontSize / ImGui::GetFontSize());
+    ImGui::SetWindowFontScale(FontSize / ImGui::GetFont()->FontSize);
     ImGui::Checkbox("Log", &isShowLog);
     ImGui::End();
 
     ImGui::SetNextWindowPos({fpsRect.x, fpsRect.y});
     ImGui::SetNextWindowSize({fpsRect.width, fpsRect.height});
     ImGui::Begin("FPS", nullptr, BareWindow | ImGuiWindowFlags_NoInputs);
-    ImGui::SetWindowFontScale(FontSize / ImGui::GetFontSize());
+    ImGui::SetWindowFontScale(FontSize / ImGui::GetFont()->FontSize);
     ImGui::TextUnformatted(FpsText().c_str());
     ImGui::End();
     ImGui::PopStyleColor();
