@@ -15,14 +15,25 @@
 #include <cstdio>
 #include <filesystem>
 
-PaintManager::~PaintManager() { MonoUpdateManager::RemoveUpdate(Action(this, &PaintManager::OnUpdaten)); }
+namespace {
+
+// The hub calls a plain function, so a board dropped and made anew (tests)
+// never leaves the hub holding a dead one, whatever order statics go in.
+void UpdateBoard()
+{
+    if (PaintManager::HasInstance())
+        PaintManager::Instance().OnUpdaten();
+}
+
+} // namespace
 
 void PaintManager::Init()
 {
     mat = std::make_unique<BrushMaterial>();
     brushTypeTexture = BrushTexture::MakeSoftRound();
     InitRenderTexture();
-    MonoUpdateManager::RegisterUpdate(Action(this, &PaintManager::OnUpdaten));
+    MonoUpdateManager::RemoveUpdate(Action(&UpdateBoard));
+    MonoUpdateManager::RegisterUpdate(Action(&UpdateBoard));
 }
 
 void PaintManager::InitRenderTexture()

@@ -31,7 +31,6 @@ public:
         std::string path;     // the file written, or the one that could not be
     };
 
-    ~PaintManager() override;
     void Init() override;
     void Dispose() override {}
 

@@ -129,3 +129,21 @@ INSTANTIATE_TEST_SUITE_P(Swatches, CopyBoardColors,
                                            SwatchCase{"Yellow", 4, PaintManager::BrushColor::yellow},
                                            SwatchCase{"White", 7, PaintManager::BrushColor::white}),
                          CaseName());
+
+TEST_F(CopyBoardFixture, TheFrameHubDrivesTheBoardOncePerFrameEvenWhenItIsMadeAnew)
+{
+    for (int round = 0; round < 2; ++round) {
+        OpenBoard();
+        const engine::Vector2 at = CentreOn("Paper");
+        InNextFrame([at] { engine::InputFeed::PointerDown(at); });
+        Frame();
+        const int before = PaintManager::Instance().StampCount();
+        Frames(5);
+        EXPECT_EQ(PaintManager::Instance().StampCount() - before, 5) << "round " << round;
+        InNextFrame([at] { engine::InputFeed::PointerUp(at); });
+        Frame();
+        CopyBoard::Close();
+        Frame();
+        PaintManager::ResetForTests();
+    }
+}
