@@ -42,6 +42,18 @@ TEST_P(OverlayKey, TheStartSceneCarriesItSwitchedOffAndF12SwitchesItOnlyInDebug)
     EXPECT_FALSE(Overlay()->Enabled());
 }
 
+TEST_P(OverlayKey, AScriptsKeyF12ReachesItTheSameWay)
+{
+    std::string error;
+    ASSERT_TRUE(engine::ScriptRunner::Parse("key f12\nframes 1\n", "overlay", error)) << error;
+    engine::Application::SetFrameDriver(&engine::ScriptRunner::Step);
+    for (int frame = 0; frame < 10 && !engine::ScriptRunner::Finished(); ++frame)
+        Frame();
+    engine::Application::SetFrameDriver({});
+    ASSERT_TRUE(engine::ScriptRunner::Finished());
+    EXPECT_EQ(Overlay()->Enabled(), GetParam().shownAfterF12);
+}
+
 INSTANTIATE_TEST_SUITE_P(Debug, OverlayKey,
                          ::testing::Values(KeyCase{"DebugOn", DebugSwitch::On, true},
                                            KeyCase{"DebugOff", DebugSwitch::Off, false}),
