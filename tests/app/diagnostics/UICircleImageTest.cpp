@@ -277,3 +277,26 @@ TEST_F(RingFixture, ATemplateEntryMakesARingWithItsSettings)
     EXPECT_EQ(vh.CurrentVertCount(), 2 * 24);
     EXPECT_EQ(vh.CurrentIndexCount(), 6 * 23) << "half a turn of 48 segments, open";
 }
+
+TEST_F(RingFixture, DrawsItsMeshPlacedOnTheScreenWithTheTextureUpright)
+{
+    UICircleImage* image = MakeImage({100, 60}, {0.5f, 0.5f}, 1, true, 10, 4);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = engine::Texture::Create(8, 8);
+    sprite->rect = {0, 0, 8, 8};
+    image->SetSprite(sprite);
+    engine::DrawList list;
+    image->Draw(list);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    const engine::DrawCommand& command = list.Commands()[0];
+    EXPECT_EQ(command.texture, sprite->texture);
+    ASSERT_EQ(command.vertices.size(), 5u);
+    EXPECT_EQ(command.indices, (std::vector<int>{1, 0, 2, 2, 0, 3, 3, 0, 4, 4, 0, 1}));
+    // The canvas centre is (360, 780); the top of the disc is 30 above it.
+    EXPECT_NEAR(command.vertices[0].position.x, 360, 1e-3);
+    EXPECT_NEAR(command.vertices[0].position.y, 780, 1e-3);
+    EXPECT_NEAR(command.vertices[2].position.y, 810, 1e-3);
+    // The renderer counts v from the texture's top: the disc's top is the picture's top.
+    EXPECT_NEAR(command.vertices[2].uv.y, 0, 1e-4);
+    EXPECT_NEAR(command.vertices[4].uv.y, 1, 1e-4);
+}
