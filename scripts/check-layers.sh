@@ -11,6 +11,7 @@ layers=(
   "app"                          # main.cpp only
   "app/startup"                  # wires everything together; only main.cpp includes it
   "app/screens/*"
+  "app/paint app/diagnostics"    # the drawing board and its copying board; the overlay and the ring image
   "app/ui"
   "app/ads"
   "app/audio"

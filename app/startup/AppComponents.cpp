@@ -2,11 +2,15 @@
 
 #include "app/ads/ADManager.h"
 #include "app/core/DisplayNameText.h"
+#include "app/diagnostics/DiagnosticsKey.h"
+#include "app/diagnostics/FPS.h"
+#include "app/diagnostics/UICircleImage.h"
 #include "app/core/Game.h"
 #include "app/ui/PanelContainer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/TemplateBuilder.h"
 #include "engine/resources/TemplateFields.h"
 
 namespace {
@@ -37,6 +41,38 @@ bool MakeDisplayNameText(SceneObject& object, const Json&, const std::string&, B
     return true;
 }
 
+// The overlay starts switched off unless the entry says "enabled": true.
+bool MakeFPS(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* overlay = object.AddComponent<FPS>();
+    overlay->SetEnabled(engine::TemplateFields::Boolean(data, "enabled", pointer, context).value_or(false));
+    return true;
+}
+
+bool MakeDiagnosticsKey(SceneObject& object, const Json&, const std::string&, BuildContext&)
+{
+    object.AddComponent<DiagnosticsKey>();
+    return true;
+}
+
+bool MakeUICircleImage(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    auto* ring = object.AddComponent<UICircleImage>();
+    if (!engine::ReadImageFields(*ring, data, pointer, context))
+        return false;
+    using engine::TemplateFields::Boolean;
+    using engine::TemplateFields::Number;
+    if (auto fill = Number(data, "fillPercent", pointer, context))
+        ring->FillPercent = *fill;
+    if (auto disc = Boolean(data, "fill", pointer, context))
+        ring->Fill = *disc;
+    if (auto thickness = Number(data, "thickness", pointer, context))
+        ring->Thickness = *thickness;
+    if (auto segments = Number(data, "segments", pointer, context))
+        ring->Segements = int(*segments);
+    return true;
+}
+
 } // namespace
 
 void RegisterAppComponents()
@@ -45,4 +81,7 @@ void RegisterAppComponents()
     engine::ComponentRegistry::Register("ADManager", MakeADManager);
     engine::ComponentRegistry::Register("DisplayNameText", MakeDisplayNameText);
     engine::ComponentRegistry::Register("PanelContainer", PanelContainer::MakeFromTemplate);
+    engine::ComponentRegistry::Register("FPS", MakeFPS);
+    engine::ComponentRegistry::Register("DiagnosticsKey", MakeDiagnosticsKey);
+    engine::ComponentRegistry::Register("UICircleImage", MakeUICircleImage);
 }

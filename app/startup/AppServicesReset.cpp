@@ -10,6 +10,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/core/TimerManager.h"
 #include "app/data/UserDataManager.h"
+#include "app/paint/PaintManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "app/resources/AtlasManager.h"
 #include "app/resources/GamePoolManager.h"
@@ -36,6 +37,7 @@ void ResetAppServicesForTests()
     WebHttpRequest::ResetForTests();
     GamePoolManager::ResetForTests();
     PoolConfigAsset::ResetForTests();
+    PaintManager::ResetForTests();
     MonoUpdateManager::updateAction = nullptr;
     MonoUpdateManager::fixedUpdateAction = nullptr;
     MonoUpdateManager::lateUpdateAction = nullptr;

@@ -7,6 +7,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/core/TipNotice.h"
 #include "app/data/UserDataManager.h"
+#include "app/paint/CopyBoard.h"
 #include "app/resources/AssetBundleManager.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/BackButton.h"
@@ -27,9 +28,14 @@ void StartServices()
 }
 
 // The back button closes the screen on top, as on a phone. The main screen and
-// the loading screen stay; the tip toast goes by itself and is looked past.
+// the loading screen stay; the tip toast goes by itself and is looked past. The
+// copying board, over a screen but not one itself, goes first.
 void GoBack()
 {
+    if (CopyBoard::IsOpen()) {
+        CopyBoard::Close();
+        return;
+    }
     UIPanelManager& panels = UIPanelManager::Instance();
     std::optional<PanelType> top = panels.TopPanel({PanelType::TipPanel});
     if (top && *top != PanelType::MainPanel && *top != PanelType::LoadingPanel)

@@ -97,10 +97,15 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
             case SDLK_UP: InputFeed::KeyDown(Key::Up); break;
             case SDLK_DOWN: InputFeed::KeyDown(Key::Down); break;
             case SDLK_BACKSPACE: InputFeed::KeyDown(Key::Backspace); break;
-            case SDLK_F11: DesktopWindow::ToggleFullScreen(window); break;
+            case SDLK_F11:
+                DesktopWindow::ToggleFullScreen(window);
+                InputFeed::KeyDown(Key::F11);
+                break;
             default:
                 if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
                     InputFeed::KeyDown(Key::Letter, char(event.key.keysym.sym));
+                else if (event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F12)
+                    InputFeed::KeyDown(Key(int(Key::F1) + int(event.key.keysym.sym - SDLK_F1)));
             }
             break;
         default:

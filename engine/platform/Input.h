@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class Key { Space, Enter, Escape, Left, Right, Up, Down, Backspace, Letter };
+enum class Key { Space, Enter, Escape, Left, Right, Up, Down, Backspace, Letter,
+                 F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 class Input {
 public:
@@ -58,7 +59,7 @@ public:
         buttonsHeld_.clear();
         mousePosition_ = {};
     }
-    // "space", "enter", "escape", "left", ..., or one letter; false when unknown.
+    // "space", "enter", "escape", "left", ..., "f1" to "f12", or one letter; false when unknown.
     static bool PressKeyNamed(const std::string& name);
     // The key a name means, without pressing it.
     static bool KeyNamed(const std::string& name, Key& key, char& letter);

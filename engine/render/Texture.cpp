@@ -51,6 +51,28 @@ Color Texture::GetPixel(int x, int row) const
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+namespace {
+Uint8 Channel(float value) { return Uint8(value <= 0 ? 0 : value >= 1 ? 255 : int(value * 255.0f + 0.5f)); }
+} // namespace
+
+void Texture::SetPixel(int x, int row, Color color)
+{
+    if (!surface_ || x < 0 || row < 0 || x >= surface_->w || row >= surface_->h)
+        return;
+    auto* p = static_cast<Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
+    p[0] = Channel(color.r), p[1] = Channel(color.g), p[2] = Channel(color.b), p[3] = Channel(color.a);
+    MarkChanged();
+}
+
+void Texture::Fill(Color color)
+{
+    if (!surface_)
+        return;
+    SDL_FillRect(surface_, nullptr,
+                 SDL_MapRGBA(surface_->format, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)));
+    MarkChanged();
+}
+
 std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int width, int height, std::string name) const
 {
     auto copy = Create(width, height, std::move(name));

@@ -31,6 +31,10 @@ public:
     SDL_Surface* Surface() const { return surface_; }
     // One pixel as colour channels in 0..1; row 0 is the top row. Outside: transparent black.
     Color GetPixel(int x, int row) const;
+    // Writes one pixel (channels 0..1); outside the texture nothing happens.
+    void SetPixel(int x, int row, Color color);
+    // Every pixel one colour.
+    void Fill(Color color);
     // Bumped whenever the pixels change, so uploads can be refreshed.
     std::uint64_t Version() const { return version_; }
     void MarkChanged() { ++version_; }

@@ -44,26 +44,7 @@ Vector2 PixelSizeFor(const SceneObject& object)
 
 bool MakeImage(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
 {
-    auto* image = object.AddComponent<Image>();
-    ReadGraphic(*image, data, pointer, context);
-    if (auto type = Choice(data, "imageType", {"Simple", "Filled"}, pointer, context))
-        image->SetType(static_cast<ImageType>(*type));
-    if (auto method = Choice(data, "fillMethod", {"Horizontal", "Vertical", "Radial360"}, pointer, context))
-        image->SetFillMethod(static_cast<FillMethod>(*method));
-    if (auto origin = Choice(data, "fillOrigin", {"Start", "End"}, pointer, context))
-        image->SetFillOrigin(*origin == 0);
-    if (auto amount = Number(data, "fillAmount", pointer, context))
-        image->SetFillAmount(*amount);
-    if (auto aspect = Boolean(data, "preserveAspect", pointer, context))
-        image->SetPreserveAspect(*aspect);
-    if (auto path = String(data, "sprite", pointer, context)) {
-        Vector2 size = PixelSizeFor(object);
-        auto sprite = Resources::LoadSprite(*path, int(size.x), int(size.y));
-        if (!sprite)
-            context.Fail(pointer + "/sprite", "no sprite at \"" + *path + "\"");
-        image->SetSprite(sprite);
-    }
-    return true;
+    return ReadImageFields(*object.AddComponent<Image>(), data, pointer, context);
 }
 
 bool MakeRawImage(SceneObject& object, const Json& data, const std::string& pointer, BuildContext& context)
@@ -269,6 +250,29 @@ bool MakeContentSizeFitter(SceneObject& object, const Json& data, const std::str
 }
 
 } // namespace
+
+bool ReadImageFields(Image& image, const Json& data, const std::string& pointer, BuildContext& context)
+{
+    ReadGraphic(image, data, pointer, context);
+    if (auto type = Choice(data, "imageType", {"Simple", "Filled"}, pointer, context))
+        image.SetType(static_cast<ImageType>(*type));
+    if (auto method = Choice(data, "fillMethod", {"Horizontal", "Vertical", "Radial360"}, pointer, context))
+        image.SetFillMethod(static_cast<FillMethod>(*method));
+    if (auto origin = Choice(data, "fillOrigin", {"Start", "End"}, pointer, context))
+        image.SetFillOrigin(*origin == 0);
+    if (auto amount = Number(data, "fillAmount", pointer, context))
+        image.SetFillAmount(*amount);
+    if (auto aspect = Boolean(data, "preserveAspect", pointer, context))
+        image.SetPreserveAspect(*aspect);
+    if (auto path = String(data, "sprite", pointer, context)) {
+        Vector2 size = PixelSizeFor(*image.Owner());
+        auto sprite = Resources::LoadSprite(*path, int(size.x), int(size.y));
+        if (!sprite)
+            context.Fail(pointer + "/sprite", "no sprite at \"" + *path + "\"");
+        image.SetSprite(sprite);
+    }
+    return true;
+}
 
 void RegisterEngineComponents()
 {

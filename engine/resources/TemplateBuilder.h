@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Image;
 class SceneObject;
 
 class TemplateBuilder {
@@ -31,5 +32,9 @@ public:
 
 // The engine's own component types; called once before the first build.
 void RegisterEngineComponents();
+// The fields of an "Image" entry read into an image, for an image of a kind of
+// its own (one that builds its own mesh) registered by the app.
+bool ReadImageFields(Image& image, const nlohmann::ordered_json& data, const std::string& pointer,
+                     BuildContext& context);
 
 } // namespace engine

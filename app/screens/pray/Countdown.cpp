@@ -30,3 +30,9 @@ std::string Countdown::Text(std::int64_t milliseconds)
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     return text;
 }
+
+float Countdown::HourShare(std::int64_t milliseconds)
+{
+    constexpr std::int64_t Hour = 3600 * 1000;
+    return milliseconds <= 0 ? 0.0f : milliseconds >= Hour ? 1.0f : float(double(milliseconds) / double(Hour));
+}

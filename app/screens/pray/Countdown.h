@@ -15,4 +15,7 @@ public:
     static std::int64_t Left(const engine::LocalDateTime& now, const engine::LocalDateTime& end);
     // "hh:mm:ss" of a span, the hours in at least two digits; "00:00:00" when nothing is left.
     static std::string Text(std::int64_t milliseconds);
+    // The share of an hour still to burn, 0..1: the ring round a burning
+    // offering is whole for an hour or more and closes as the last hour goes.
+    static float HourShare(std::int64_t milliseconds);
 };

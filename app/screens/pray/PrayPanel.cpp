@@ -5,6 +5,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/core/TipNotice.h"
 #include "app/data/LocalTimestamp.h"
+#include "app/diagnostics/UICircleImage.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AtlasManager.h"
 #include "app/screens/pray/Countdown.h"
@@ -60,13 +61,22 @@ void ShowCountdown(engine::Text* timeText, std::int64_t milliseconds)
         timeText->SetColor(color);
 }
 
-// The countdown text and light of one slot; true when the light went on or out.
+// The countdown text, ring and light of one slot; true when the light went on or out.
 bool RefreshSlot(const engine::LocalDateTime& now, const engine::LocalDateTime& endTime, engine::Text* timeText,
-                 OfferingLight& light)
+                 UICircleImage* ring, OfferingLight& light)
 {
     const std::int64_t left = Countdown::Left(now, endTime);
     ShowCountdown(timeText, left);
+    if (ring)
+        ring->FillPercent = Countdown::HourShare(left);
     return light.SetBurning(left > 0);
+}
+
+// The hour ring below a burning object ("TimeRing"), shown with it.
+engine::Handle<UICircleImage> TimeRingOf(engine::SceneObject* burning)
+{
+    engine::SceneObject* node = burning ? burning->Find("TimeRing") : nullptr;
+    return engine::Handle<UICircleImage>(node ? node->GetComponent<UICircleImage>() : nullptr);
 }
 
 } // namespace
@@ -96,6 +106,9 @@ void PrayPanel::OnAwaken()
     middleTimeText = container->Get<engine::Text>("MiddleTime");
     rightTimeText = container->Get<engine::Text>("RightTime");
     prayNameText = container->Get<engine::Text>("PrayName");
+    leftRing = TimeRingOf(leftCandleObj.Get());
+    middleRing = TimeRingOf(middleSmokeObj.Get());
+    rightRing = TimeRingOf(rightCandleObj.Get());
     // Unequal paces keep the two candles and the smoke out of step.
     leftLight = OfferingLight(leftCandleObj.Get(), 1.0f);
     middleLight = OfferingLight(middleSmokeObj.Get(), 1.0f);
@@ -285,9 +298,9 @@ engine::LocalDateTime PrayPanel::ConvertDateTime(int times) { return LocalTimest
 
 bool PrayPanel::RefreshSlots(const engine::LocalDateTime& now)
 {
-    bool changed = RefreshSlot(now, leftEndTime, leftTimeText.Get(), leftLight);
-    changed |= RefreshSlot(now, middleEndTime, middleTimeText.Get(), middleLight);
-    changed |= RefreshSlot(now, rightEndTime, rightTimeText.Get(), rightLight);
+    bool changed = RefreshSlot(now, leftEndTime, leftTimeText.Get(), leftRing.Get(), leftLight);
+    changed |= RefreshSlot(now, middleEndTime, middleTimeText.Get(), middleRing.Get(), middleLight);
+    changed |= RefreshSlot(now, rightEndTime, rightTimeText.Get(), rightRing.Get(), rightLight);
     return changed;
 }
 

@@ -15,6 +15,8 @@
 #include "app/data/PrayData.h"
 #include "app/screens/pray/OfferingLight.h"
 #include "app/ui/BasePanel.h"
+
+class UICircleImage;
 #include "engine/core/Handle.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -103,6 +105,9 @@ private:
     engine::LocalDateTime middleEndTime;
     engine::LocalDateTime rightEndTime;
 
+    engine::Handle<UICircleImage> leftRing;     // "TimeRing" of each burning object: the last hour's share
+    engine::Handle<UICircleImage> middleRing;
+    engine::Handle<UICircleImage> rightRing;
     OfferingLight leftLight;            // the motion of leftCandleObj, middleSmokeObj, rightCandleObj
     OfferingLight middleLight;
     OfferingLight rightLight;

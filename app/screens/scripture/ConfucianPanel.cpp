@@ -4,6 +4,7 @@
 #include "app/config/ConfigData.h"
 #include "app/core/GameTools.h"
 #include "app/core/MonoUpdateManager.h"
+#include "app/paint/CopyBoard.h"
 #include "app/resources/AssetBundleManager.h"
 #include "app/screens/scripture/TextPieces.h"
 #include "app/ui/UIPanelManager.h"
@@ -44,6 +45,7 @@ void ConfucianPanel::OnAwaken()
     loopBtn = container->Get<engine::Button>("LoopBtn");
     loopPlayBtn = container->Get<engine::Button>("LoopPlayBtn");
     backBtn = container->Get<engine::Button>("BackBtn");
+    copyBtn = container->Get<engine::Button>("CopyBtn");
     progressImage = container->Get<engine::Image>("ProgressBar");
     confucianNameText = container->Get<engine::Text>("Name");
     totalTimeText = container->Get<engine::Text>("TotalTime");
@@ -64,6 +66,7 @@ void ConfucianPanel::OnAwaken()
     Bind(settingBtn.Get(), &ConfucianPanel::OnHandleSettingBtn);
     Bind(closeBtn.Get(), &ConfucianPanel::OnHandleCloseBtn);
     Bind(backBtn.Get(), &ConfucianPanel::OnHandleBackBtn);
+    Bind(copyBtn.Get(), &ConfucianPanel::OnHandleCopyBtn);
     MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
 }
 
@@ -208,6 +211,38 @@ void ConfucianPanel::OnHandleLoopBtn()
 }
 
 void ConfucianPanel::OnHandleBackBtn() { SetConfucianState(false); }
+
+void ConfucianPanel::OnHandleCopyBtn()
+{
+    std::string piece = PieceInView();
+    if (piece.empty()) {
+        engine::Log::Warning("the reader holds no text to copy");
+        return;
+    }
+    CopyBoard::Open(piece);
+}
+
+std::string ConfucianPanel::PieceInView() const
+{
+    engine::UIRect* pieces = contentTextTrans.Get();
+    engine::ScrollArea* scroll = readerScroll.Get();
+    if (!pieces || !scroll || !scroll->Owner()->Rect())
+        return {};
+    engine::RectArea view = scroll->Owner()->Rect()->WorldBounds();
+    const float middle = view.yMin + view.height / 2;
+    std::string first;
+    for (auto& child : pieces->Owner()->Children()) {
+        auto* text = child->ActiveSelf() ? child->GetComponent<engine::Text>() : nullptr;
+        if (!text || !child->Rect())
+            continue;
+        if (first.empty())
+            first = text->GetText();
+        engine::RectArea bounds = child->Rect()->WorldBounds();
+        if (middle >= bounds.yMin && middle <= bounds.yMin + bounds.height)
+            return text->GetText();
+    }
+    return first;
+}
 
 void ConfucianPanel::OnHandleSettingBtn() { UIPanelManager::Instance().OpenPanel(PanelType::SettingPanel); }
 

@@ -42,6 +42,8 @@ public:
     void OnHandleLoopPlayBtn();
     void OnHandleLoopBtn();
     void OnHandleBackBtn();
+    // Opens the copying board over the piece of the text in the reader's view.
+    void OnHandleCopyBtn();
     void OnHandleSettingBtn();
     void OnHandleCloseBtn();
     // Shows or hides the player view.
@@ -69,6 +71,8 @@ private:
     // Switches the reader's pieces off at once (they go 0.3 s later), scrolled to the top.
     void ClearText();
     void AddTextPiece(const std::string& piece);
+    // The piece whose lines stand at the middle of the reader's view; "" with none.
+    std::string PieceInView() const;
     void RefreshAudioState(int id);
     void SetBtnState(int btnType);
     void SetLoopPlayBtn(bool state);
@@ -90,6 +94,7 @@ private:
     engine::Handle<engine::Button> loopBtn;            // shown while looping: switches it off
     engine::Handle<engine::Button> loopPlayBtn;        // shown while not looping: switches it on
     engine::Handle<engine::Button> backBtn;
+    engine::Handle<engine::Button> copyBtn;            // "CopyBtn": the copying board
     engine::Handle<engine::Image> progressImage;       // "ProgressBar", filled 0..1
     engine::Handle<engine::Text> confucianNameText;    // "Name"
     engine::Handle<engine::Text> totalTimeText;        // "TotalTime"

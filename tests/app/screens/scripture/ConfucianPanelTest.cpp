@@ -1,5 +1,8 @@
 #include "app/screens/scripture/ScriptureScreenFixture.h"
 
+#include "app/paint/CopyBoard.h"
+#include "engine/widgets/ScrollArea.h"
+
 #include <filesystem>
 
 namespace {
@@ -305,3 +308,28 @@ TEST_F(ConfucianPanelTest, AnIdOutsideTheTableIsBroughtIntoIt)
 }
 
 } // namespace
+
+// The copying board opens from the reader over the piece in its view.
+TEST_F(ConfucianPanelTest, TheCopyButtonOpensTheBoardOverThePieceInView)
+{
+    OpenScripture();
+    TapRow(2, "PlayBtn");
+    ASSERT_TRUE(RunUntil([] { return ReaderPieces().size() == 3; }));
+    Tap("ConfucianBG/CopyBtn");
+    ASSERT_TRUE(CopyBoard::IsOpen());
+    auto boardPiece = [] {
+        engine::SceneObject* piece = engine::Scene::Find(std::string(CopyBoard::LayerPath) + "/CopyBoard/Paper/Piece");
+        auto* text = piece ? piece->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : std::string("<no piece on the board>");
+    };
+    EXPECT_EQ(boardPiece(), ReaderPieces()[0]);
+
+    CopyBoard::Close();
+    Frame();
+    auto* reader = ScriptureFind("ConfucianBG/Scroll/Reader")->GetComponent<engine::ScrollArea>();
+    reader->SetVerticalNormalizedPosition(0.5f);
+    Frame();
+    Tap("ConfucianBG/CopyBtn");
+    ASSERT_TRUE(CopyBoard::IsOpen());
+    EXPECT_EQ(boardPiece(), ReaderPieces()[1]) << "the middle of the long text is its second piece";
+}
