@@ -108,7 +108,8 @@ TEST(InstalledTree, PlaysAScriptedRunOnItsOwnAndChangesNothingInIt)
                                          "press Mask\nwait 0.3\npress WoodenFish\nwait 0.3\nkey space\nwait 0.3\n"
                                          "print DayValue\nprint TotalValue\nquit\n");
     auto before = Snapshot(prefix);
-    CommandResult run = RunCommand("cd " + work + " && env XDG_DATA_HOME=" + work + "/data XDG_CONFIG_HOME=" + work +
+    // LeakSanitizer cannot run under strace; the sanitizer build checks leaks everywhere else.
+    CommandResult run = RunCommand("cd " + work + " && env ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" + work + "/data XDG_CONFIG_HOME=" + work +
                                    "/config strace -f -s 4096 -e trace=%file -o " + work + "/trace " + prefix +
                                    "/bin/woodenfish --headless --script " + work + "/script.txt");
     EXPECT_EQ(run.exitCode, 0) << run.output;

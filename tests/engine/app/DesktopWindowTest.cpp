@@ -74,16 +74,16 @@ TEST_F(DesktopWindowTest, OpensWithItsTitleSizeAndPlace)
     EXPECT_EQ(geometry.width, 300);
     ASSERT_TRUE(geometry.position);
     EXPECT_EQ(geometry.position->x, 40);
-    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    // A machine without an accelerated renderer may warn; nothing is an error.
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(DesktopWindowTest, AMissingIconIsReportedAndTheWindowStillOpens)
 {
     Application::Close();
     Open("/nonexistent/icon.svg");
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.Entries()[0].type, LogType::Error);
-    EXPECT_NE(log.Entries()[0].message.find("/nonexistent/icon.svg"), std::string::npos) << log.Entries()[0].message;
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("/nonexistent/icon.svg"), std::string::npos) << log.Errors()[0];
     EXPECT_STREQ(SDL_GetWindowTitle(window), "木鱼");
 }
 
