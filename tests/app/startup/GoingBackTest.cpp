@@ -51,32 +51,15 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        std::filesystem::create_directories(folder / "Configs");
-        std::filesystem::create_directories(folder / "Panel");
-        std::ofstream(folder / "Configs/PanelConfig.json") << Registry;
-        std::ofstream(folder / "Panel/StandIn.json") << StandInTemplate;
-        UseResources(folder.Path());
-        Swap("MainStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::MainPanel>>);
-        Swap("LoadingStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::LoadingPanel>>);
-        Swap("PrayStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::PrayPanel>>);
-        Swap("MusicStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::MusicPanel>>);
-        Swap("SettingStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::SettingPanel>>);
-        Swap("TipStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::TipPanel>>);
+        UseOwnResources(Registry, "StandIn", StandInTemplate);
+        SwapLogic("MainStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::MainPanel>>);
+        SwapLogic("LoadingStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::LoadingPanel>>);
+        SwapLogic("PrayStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::PrayPanel>>);
+        SwapLogic("MusicStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::MusicPanel>>);
+        SwapLogic("SettingStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::SettingPanel>>);
+        SwapLogic("TipStandIn", PanelClasses::Logic<StandInLogic<PanelBtnType::TipPanel>>);
         for (const char* view : {"MainPanel", "LoadingPanel", "PrayPanel", "MusicPanel", "SettingPanel", "TipPanel"})
-            savedViews.emplace_back(view, PanelClasses::SetView(view, PanelClasses::View<StandInPanel>));
-    }
-    void TearDown() override
-    {
-        PanelFixture::TearDown();
-        for (auto& [name, maker] : savedLogic)
-            PanelClasses::SetLogic(name, maker);
-        for (auto& [name, maker] : savedViews)
-            PanelClasses::SetView(name, maker);
-    }
-
-    void Swap(const std::string& name, PanelClasses::LogicMaker maker)
-    {
-        savedLogic.emplace_back(name, PanelClasses::SetLogic(name, std::move(maker)));
+            SwapView(view, PanelClasses::View<StandInPanel>);
     }
 
     // The types whose views are shown, in the order of the registry.
@@ -100,9 +83,6 @@ protected:
         return names;
     }
 
-    TempFolder folder;
-    std::vector<std::pair<std::string, PanelClasses::LogicMaker>> savedLogic;
-    std::vector<std::pair<std::string, PanelClasses::ViewMaker>> savedViews;
 };
 
 TEST_P(GoingBack, ClosesTheScreenOnTop)

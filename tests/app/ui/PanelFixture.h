@@ -4,11 +4,13 @@
 // built-in resources are the app's own unless a test names another folder.
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include "app/core/Common.h"
 #include "app/core/MessageManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/ui/EventCallBack.h"
+#include "app/ui/PanelClasses.h"
 #include "app/ui/PanelConfigScriptObject.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/platform/Paths.h"
@@ -17,7 +19,11 @@
 
 #include <BuildInfo.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 class PanelFixture : public AppFixture {
 protected:
@@ -38,6 +44,29 @@ protected:
         AppFixture::TearDown();
         engine::Paths::SetResourcesPath(savedResources);
         engine::Resources::ClearCache();
+        for (auto& [name, maker] : savedLogic)
+            PanelClasses::SetLogic(name, maker);
+        for (auto& [name, maker] : savedViews)
+            PanelClasses::SetView(name, maker);
+    }
+
+    // Built-in resources of the test's own: a panel registry and one panel template.
+    void UseOwnResources(const std::string& registry, const std::string& templateName, const std::string& templateText)
+    {
+        std::filesystem::create_directories(resourceFolder / "Configs");
+        std::filesystem::create_directories(resourceFolder / "Panel");
+        std::ofstream(resourceFolder / "Configs/PanelConfig.json") << registry;
+        std::ofstream(resourceFolder / ("Panel/" + templateName + ".json")) << templateText;
+        UseResources(resourceFolder.Path());
+    }
+    // Puts another logic or view class under a name until the test ends.
+    void SwapLogic(const std::string& name, PanelClasses::LogicMaker maker)
+    {
+        savedLogic.emplace_back(name, PanelClasses::SetLogic(name, std::move(maker)));
+    }
+    void SwapView(const std::string& name, PanelClasses::ViewMaker maker)
+    {
+        savedViews.emplace_back(name, PanelClasses::SetView(name, std::move(maker)));
     }
 
     static void UseResources(const std::string& folder)
@@ -52,6 +81,10 @@ protected:
     LogCapture log;
 
 private:
+    TempFolder resourceFolder;
+    std::vector<std::pair<std::string, PanelClasses::LogicMaker>> savedLogic;
+    std::vector<std::pair<std::string, PanelClasses::ViewMaker>> savedViews;
+
     static engine::SceneObject* MakeLayer(engine::SceneObject* uiRoot, const char* name, int sortOrder)
     {
         engine::SceneObject* layer = uiRoot->CreateChild(name);

@@ -84,33 +84,16 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        std::filesystem::create_directories(folder / "Configs");
-        std::filesystem::create_directories(folder / "Panel");
-        std::ofstream(folder / "Configs/PanelConfig.json") << Registry;
-        std::ofstream(folder / "Panel/Probe.json") << ProbeTemplate;
-        UseResources(folder.Path());
-        Swap("MainProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::MainPanel>>);
-        Swap("PrayProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::PrayPanel>>);
-        Swap("SettingProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::SettingPanel>>);
-        Swap("MusicProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::MusicPanel>>);
-        Swap("TextProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::TextPanel>>);
+        UseOwnResources(Registry, "Probe", ProbeTemplate);
+        SwapLogic("MainProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::MainPanel>>);
+        SwapLogic("PrayProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::PrayPanel>>);
+        SwapLogic("SettingProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::SettingPanel>>);
+        SwapLogic("MusicProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::MusicPanel>>);
+        SwapLogic("TextProbe", PanelClasses::Logic<ProbeLogic<PanelBtnType::TextPanel>>);
         for (const char* view : {"MainPanel", "PrayPanel", "SettingPanel", "MusicPanel"})
-            savedViews.emplace_back(view, PanelClasses::SetView(view, PanelClasses::View<ProbePanel>));
-        savedViews.emplace_back("TextPanel", PanelClasses::SetView("TextPanel", {}));
+            SwapView(view, PanelClasses::View<ProbePanel>);
+        SwapView("TextPanel", {});
         events.clear();
-    }
-    void TearDown() override
-    {
-        PanelFixture::TearDown();
-        for (auto& [name, maker] : savedLogic)
-            PanelClasses::SetLogic(name, maker);
-        for (auto& [name, maker] : savedViews)
-            PanelClasses::SetView(name, maker);
-    }
-
-    void Swap(const std::string& name, PanelClasses::LogicMaker maker)
-    {
-        savedLogic.emplace_back(name, PanelClasses::SetLogic(name, std::move(maker)));
     }
 
     static ProbePanel* View(PanelType type)
@@ -120,9 +103,6 @@ protected:
     }
     static int Count(const std::string& event) { return int(std::count(events.begin(), events.end(), event)); }
 
-    TempFolder folder;
-    std::vector<std::pair<std::string, PanelClasses::LogicMaker>> savedLogic;
-    std::vector<std::pair<std::string, PanelClasses::ViewMaker>> savedViews;
 };
 
 } // namespace
