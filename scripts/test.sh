@@ -12,8 +12,10 @@ JOBS=$jobs "$root/scripts/build.sh"
 
 [ "${SANITIZE:-1}" = 0 ] && exit 0
 sanitize=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
-# Debug keeps the reports' stacks exact; the benchmarks are not tests.
-BUILD_DIR=$sanitize JOBS=$jobs "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DWOODENFISH_SANITIZE=ON -DWOODENFISH_BENCH=OFF
+# Unoptimised with line tables only: exact stacks in the reports, a third less
+# build time than full debug information. The benchmarks are not tests.
+BUILD_DIR=$sanitize JOBS=$jobs "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DWOODENFISH_SANITIZE=ON -DWOODENFISH_BENCH=OFF
 # The window test uses SDL's dummy video driver here: the offscreen one loads
 # Mesa's EGL, whose own leaks are not ours to fix.
 (cd "$sanitize" && SDL_VIDEODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" --timeout 900)
