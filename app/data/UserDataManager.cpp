@@ -5,18 +5,13 @@
 #include "app/data/JsonDataTool.h"
 #include "engine/core/Log.h"
 
-#include <cstdio>
-
 namespace {
 
-// A tip on the screen and a line on stderr, which the log's own sink writes
-// unless the log is switched off.
+// A tip on the screen and an error line, which reaches stderr whatever the
+// log switch says.
 void Tell(const std::string& tip, const std::string& line)
 {
-    if (engine::Log::Enabled())
-        engine::Log::Error(line);
-    else
-        std::fprintf(stderr, "woodenfish: %s\n", line.c_str());
+    engine::Log::Error(line);
     TipNotice::Show(tip);
 }
 
