@@ -5,6 +5,7 @@
 // chooses only what differs: its settings, its window size, its frame step.
 #include "FrameDriver.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/EngineStateReset.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
@@ -22,6 +23,19 @@ protected:
         engine::Screen::Set(720, 1560, 96);
     }
     void TearDown() override { engine::ResetEngineStateForTests(); }
+
+    // Opens the headless frame of `width` × `height` pixels, stepping
+    // `step` seconds of game time a frame.
+    static void OpenHeadless(int width, int height, float step = HeadlessStep)
+    {
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.fixedStep = step;
+        options.windowWidth = width;
+        options.windowHeight = height;
+        std::string error;
+        ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+    }
 
     // A root canvas at design size 720 × 1560 on a screen of the same size (scale 1).
     static engine::SceneObject* MakeCanvas(const char* name = "Canvas", int sortOrder = 0)

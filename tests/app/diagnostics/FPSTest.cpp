@@ -30,13 +30,7 @@ protected:
     void SetUp() override
     {
         FPSFixture::SetUp();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedStep = HeadlessStep;
-        options.windowWidth = Width;
-        options.windowHeight = Height;
-        std::string error;
-        ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(OpenHeadless(Width, Height));
         ASSERT_TRUE(engine::ImmediateGui::IsOpen());
         overlay->SetEnabled(false);
         overlay->SetEnabled(true);   // its rectangles follow the frame just opened

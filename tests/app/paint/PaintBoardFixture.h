@@ -20,13 +20,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedStep = 1.0f / 90.0f;
-        options.windowWidth = Width;
-        options.windowHeight = Height;
-        std::string error;
-        ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(OpenHeadless(Width, Height));
         engine::Paths::SetPersistentDataPath(folder.Path());
         board().SetListening(true);
     }

@@ -17,13 +17,7 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        ApplicationOptions options;
-        options.headless = true;
-        options.fixedStep = 1.0f / 90.0f;
-        options.windowWidth = 72;
-        options.windowHeight = 156;
-        std::string error;
-        ASSERT_TRUE(Application::Open(options, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(OpenHeadless(72, 156));
         BackButton::SetHandler([this] { ++backs; });
     }
     void TearDown() override

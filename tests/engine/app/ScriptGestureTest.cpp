@@ -39,13 +39,7 @@ protected:
     {
         SceneFixture::SetUp();
         PointerEvents::Reset();
-        ApplicationOptions options;
-        options.headless = true;
-        options.fixedStep = 1.0f / 90.0f;
-        options.windowWidth = 360;
-        options.windowHeight = 780;
-        std::string error;
-        ASSERT_TRUE(Application::Open(options, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(OpenHeadless(360, 780));
         SceneObject* canvas = MakeCanvas();
         SceneObject* list = canvas->CreateChild("List");
         AddRect(list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {600, 800});

@@ -47,13 +47,7 @@ protected:
     {
         SceneFixture::SetUp();
         PointerEvents::Reset();
-        ApplicationOptions options;
-        options.headless = true;
-        options.fixedStep = 1.0f / 90.0f;
-        options.windowWidth = Width;
-        options.windowHeight = Height;
-        std::string error;
-        ASSERT_TRUE(Application::Open(options, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(OpenHeadless(Width, Height));
         ASSERT_TRUE(ImmediateGui::IsOpen());
         SceneObject* canvas = MakeCanvas();
         SceneObject* back = canvas->CreateChild("Back");

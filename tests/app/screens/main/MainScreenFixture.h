@@ -101,13 +101,8 @@ protected:
     // arrive and opens the main screen.
     void Boot()
     {
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.fixedStep = FrameStep();
-        options.windowWidth = int(WindowSize().x);
-        options.windowHeight = int(WindowSize().y);
+        ASSERT_NO_FATAL_FAILURE(OpenHeadless(int(WindowSize().x), int(WindowSize().y), FrameStep()));
         std::string error;
-        ASSERT_TRUE(engine::Application::Open(options, error)) << error;
         SetFrameStep(FrameStep());
         SetFrameWork(DrawsFrames() ? DrawnFrame : UndrawnFrame);
         auto scene = engine::Resources::LoadTemplate("Scenes/Game");

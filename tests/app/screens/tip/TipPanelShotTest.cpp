@@ -46,13 +46,8 @@ protected:
 
 TEST_F(TipPanelShot, StripWithGoldTextHalfWayUpOverTheStartScene)
 {
-    engine::ApplicationOptions options;
-    options.headless = true;
-    options.fixedStep = FrameDriver::HeadlessStep;
-    options.windowWidth = 720;
-    options.windowHeight = 1560;
+    ASSERT_NO_FATAL_FAILURE(OpenHeadless(720, 1560));
     std::string error;
-    ASSERT_TRUE(engine::Application::Open(options, error)) << error;
     SetFrameWork(DrawnFrame);
     WireApp();
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
