@@ -6,8 +6,9 @@
 //       one text and one SVG drawn, the pixels read back; prints "pixels read".
 //       --hold then waits for SIGTERM (for its resident memory to be read).
 //   woodenfish_floor frames FONT SVG COUNT
-//       the same picture redrawn COUNT times; prints the frame work's median,
-//       99th percentile and worst in ms.
+//       the same picture redrawn COUNT times at 90 frames a second, as the app
+//       paces its frames; prints the frame work's median, 99th percentile and
+//       worst in ms.
 //   woodenfish_floor idle
 //       a window that waits for events (SDL_WaitEvent) until it is closed or
 //       SIGTERM; prints "waiting for events" once its first picture is shown.
@@ -134,10 +135,13 @@ int Frames(const char* fontFile, const char* svgFile, int count)
     if (const char* failed = picture.Make(fontFile, svgFile))
         return Fail(failed, SDL_GetError());
     std::vector<double> ms;
+    auto due = Clock::now();
     for (int i = 0; i < std::max(1, count); ++i) {
         auto start = Clock::now();
         picture.Draw();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        due += std::chrono::microseconds(1'000'000 / 90);
+        std::this_thread::sleep_until(due);
     }
     std::printf("frame_median_ms=%.3f frame_p99_ms=%.3f frame_max_ms=%.3f\n", Percentile(ms, 0.5),
                 Percentile(ms, 0.99), Percentile(ms, 1.0));
