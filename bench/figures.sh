@@ -41,8 +41,9 @@ value() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$work/out" | tail -n 1; }
 begin "installing xvfb and xauth (the idle window's display)"
 "$root/scripts/install-deps.sh" xvfb xauth
 begin "building"
+mkdir -p "$build"
 TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads" \
-  "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build.figures-build.log" 2>&1 || fail "$build.figures-build.log"
+  "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build/figures-build.log" 2>&1 || fail "$build/figures-build.log"
 app=$build/woodenfish
 floor=$build/bench/floor/woodenfish_floor
 probe=$build/bench/floor/figure_probe
