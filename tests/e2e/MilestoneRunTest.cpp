@@ -24,13 +24,14 @@ TEST_P(MilestoneRun, TellsTheFirstFrameAndTheMainScreenOnlyWhenVerbose)
     AppRun run = app.RunScript(AppProcess::SignInScript + "quit\n", GetParam().args);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("[Log] account service: signed in as "), std::string::npos) << "the log is on";
-    const std::size_t firstFrame = run.output.find("[Log] First frame drawn\n");
+    const std::string firstFrameLine = "[Log] First frame drawn\n";
+    const std::size_t firstFrame = run.output.find(firstFrameLine);
     const std::size_t mainScreen = run.output.find("[Log] Opened MainPanel\n");
     if (GetParam().written) {
         ASSERT_NE(firstFrame, std::string::npos) << run.output;
         ASSERT_NE(mainScreen, std::string::npos) << run.output;
         EXPECT_LT(firstFrame, mainScreen);
-        EXPECT_EQ(run.output.find("First frame drawn", firstFrame + 1), std::string::npos) << "once";
+        EXPECT_EQ(run.output.find(firstFrameLine, firstFrame + 1), std::string::npos) << "once";
     } else {
         EXPECT_EQ(firstFrame, std::string::npos) << run.output;
         EXPECT_EQ(mainScreen, std::string::npos) << run.output;
