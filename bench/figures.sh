@@ -26,7 +26,8 @@ fail() {
   [ -n "${1:-}" ] && tail -n 20 "$1" >&2
   exit 1
 }
-trap 'fail' ERR
+# Once, in the script's own shell (a failing command substitution ends its subshell too).
+trap '[ "$BASHPID" = "$$" ] && fail' ERR
 begin() { step=$1; echo "... $step" >&2; }
 
 # Runs a command, its output into $work/out (and on the screen when it fails).
