@@ -154,7 +154,12 @@ sed -n 's/.*curl_ms=\([0-9.]*\).*/\1/p' "$work/out" | awk '{ print 10.48576 / ($
 
 begin "printing"
 # "min median max" of a file of numbers.
-spread() { sort -g "$1" | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.4g %.4g %.4g", v[1], m, v[NR] }'; }
+spread() {
+  sort -g "$1" | awk '
+    function f(x) { return x >= 1000 ? sprintf("%.0f", x) : sprintf("%.4g", x) }
+    { v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s %s %s", f(v[1]), f(m), f(v[NR]) }'
+}
 # The ratio app / anchor of each pair (pairs whose anchor is 0 have none).
 ratios() { paste "$1" "$2" | awk '$2 > 0 { print $1 / $2 }'; }
 # $1 figure, $2 name, $3 unit, $4 goal text, $5 awk test of the app's or the ratio's median.
@@ -183,12 +188,12 @@ row() {
     verdict=missed
   fi
   rows=$((rows + 1))
-  printf '%-38s %-8s %-22s %-22s %-22s %-14s %s\n' "$name" "$unit" "$app_spread" "$anchor_spread" "$ratio_spread" "$goal" "$verdict"
+  printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' "$name" "$unit" "$app_spread" "$anchor_spread" "$ratio_spread" "$goal" "$verdict"
 }
 
 echo
 echo "Figures, $runs alternating runs each (min median max), $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD)"
-printf '%-38s %-8s %-22s %-22s %-22s %-14s %s\n' figure unit app anchor "ratio app/anchor" goal result
+printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' figure unit app anchor "ratio app/anchor" goal result
 row start "start to first drawn frame" ms "ratio <= 1.5" "ratio <= 1.5"
 row p99 "frame work p99, striking 20/s" ms "p99 <= 4 ms" "app <= 4"
 row worst "frame work worst, striking 20/s" ms "<= 11.1 ms" "max <= 11.1"
