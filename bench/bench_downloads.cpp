@@ -5,6 +5,9 @@
 // same server; the ratio of the two times is printed. Then the cost of one
 // frame's polling: no request, one request whose server has not answered yet,
 // and one request receiving at full speed.
+//
+//   build/bench/bench_downloads [--figure-rounds N]
+// (--figure-rounds: only N alternating rounds, one line each, for bench/figures.sh)
 #include "app/core/MonoUpdateManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "engine/core/Log.h"
@@ -165,6 +168,16 @@ void BM_AdvanceWhileTheServerHasNotAnswered(benchmark::State& state)
 }
 BENCHMARK(BM_AdvanceWhileTheServerHasNotAnswered)->Name("poll/one request waiting for its answer");
 
+// The app's way and the curl program, alternately, one line a round.
+int FigureRounds(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        const double polled = PolledDownload().seconds;
+        std::printf("polled_ms=%.2f curl_ms=%.2f\n", polled * 1e3, CurlProgramDownload() * 1e3);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,6 +187,8 @@ int main(int argc, char** argv)
     // One of each first, so that connections, sessions and the file are warm.
     PolledDownload();
     CurlProgramDownload();
+    if (argc == 3 && std::string(argv[1]) == "--figure-rounds")
+        return FigureRounds(std::atoi(argv[2]));
     std::vector<double> polled, curl;
     PolledRun last;
     for (int i = 0; i < 5; ++i) {

@@ -13,6 +13,7 @@
 //   - resident memory (VmRSS) on the main screen, before and after the strikes.
 //
 //   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S]
+// (bench/figures.sh runs it with a shorter strike and no idle phase.)
 #include "app/config/ConfigData.h"
 #include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
@@ -229,6 +230,9 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < std::min<size_t>(3, order.size()); ++i)
         std::printf(" #%zu %.1f ms", order[i], run.frameMs[order[i]]);
     std::printf("\n");
+    const auto overBudget =
+        std::count_if(run.frameMs.begin(), run.frameMs.end(), [](double ms) { return ms > 1000.0 / 90; });
+    std::printf("  frames over 11.1 ms (one 90 Hz frame): %ld\n", long(overBudget));
     std::printf("idle main screen, %.1f s paced:    %.2f%% of one core (%ld frames, %ld drawn)\n", run.idleWall,
                 100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
     std::printf("resident memory on the main screen: %.1f MB, %.1f MB after the strikes\n", rssMain / 1024.0,

@@ -90,6 +90,8 @@ void Draw()
     ImmediateGui::Render();
     state.renderer->Present();
     ++state.framesDrawn;
+    if (state.framesDrawn == 1)
+        Log::Milestone("First frame drawn");
     state.lastDrawn = std::move(list);
     state.lastOverlay = overlay;
     state.redraw = false;
