@@ -5,10 +5,16 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <unordered_map>
 
 namespace engine {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr auto AdvanceBudget = std::chrono::milliseconds(3);
 
 struct MultiState {
     CURLM* multi = nullptr;
@@ -34,15 +40,21 @@ CURLM* Multi()
     return state.multi;
 }
 
+std::uint64_t ReceivedSoFar()
+{
+    std::uint64_t bytes = 0;
+    for (auto& [easy, request] : State().running)
+        bytes += request->DownloadedBytes();
+    return bytes;
+}
+
 } // namespace
 
-void Downloads::Advance()
+// Hands every finished transfer to its request; answers how many finished.
+std::size_t Downloads::FinishDone()
 {
     auto& state = State();
-    if (state.running.empty())
-        return;
-    int stillRunning = 0;
-    curl_multi_perform(state.multi, &stillRunning);
+    std::size_t finished = 0;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
         if (message->msg != CURLMSG_DONE)
@@ -56,6 +68,31 @@ void Downloads::Advance()
         // Finish reads curl's answers before the handle goes.
         request->Finish(code);
         Stop(*request);
+        ++finished;
+    }
+    return finished;
+}
+
+void Downloads::Advance()
+{
+    auto& state = State();
+    if (state.running.empty())
+        return;
+    // One read finds only what the socket holds (about a megabyte a frame);
+    // while data flows, keep reading for a small share of the frame.
+    const auto deadline = SteadyClock::now() + AdvanceBudget;
+    while (true) {
+        std::uint64_t before = ReceivedSoFar();
+        int stillRunning = 0;
+        curl_multi_perform(state.multi, &stillRunning);
+        bool moved = FinishDone() > 0 || ReceivedSoFar() != before;
+        if (state.running.empty() || !moved)
+            return;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+        if (left <= 0)
+            return;
+        // Wait for the next bytes, never past the budget.
+        curl_multi_poll(state.multi, nullptr, 0, int(std::min<long long>(left, 1)), nullptr);
     }
 }
 
@@ -81,6 +118,8 @@ bool Downloads::Start(DownloadRequest& request, std::string& error)
     if (!state.frameStepAdded) {
         state.frameStepAdded = true;
         FrameSteps::Add(FrameStage::AfterUpdate, &Downloads::Advance);
+        // A running transfer moves only while frames run.
+        FrameSteps::AddNeed([] { return State().running.empty() ? FrameNeed::None() : FrameNeed::Now(); });
     }
     return true;
 }

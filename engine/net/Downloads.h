@@ -1,7 +1,8 @@
 #pragma once
 // HTTP downloads and local-file reads for the whole process: one libcurl multi
-// handle, advanced without blocking once per frame from the frame loop (no
-// threads of ours; name resolution runs in curl's own resolver). A request
+// handle, advanced once per frame from the frame loop (no threads of ours;
+// name resolution runs in curl's own resolver). While data flows, a frame's
+// advance keeps reading for a few milliseconds; otherwise it never waits. A request
 // changes state only inside Advance, so everything that reads a request sees a
 // state that holds for the whole frame.
 //
@@ -17,8 +18,9 @@ class DownloadRequest;
 
 class Downloads {
 public:
-    // Moves every running request on as far as it can go without waiting.
-    // Cheap when nothing runs. Called by the frame loop; tests call it themselves.
+    // Moves every running request on: what has arrived, and while bytes keep
+    // coming, what arrives within a budget of a few milliseconds. Cheap when
+    // nothing runs or nothing arrives. Called by the frame loop; tests call it themselves.
     static void Advance();
     // Requests sent and not yet finished.
     static std::size_t ActiveCount();
@@ -32,6 +34,8 @@ private:
     friend class DownloadRequest;
     static bool Start(DownloadRequest& request, std::string& error);
     static void Stop(DownloadRequest& request);
+    // Hands every finished transfer to its request; answers how many finished.
+    static std::size_t FinishDone();
 };
 
 } // namespace engine
