@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/gui/ImmediateGui.h"
+#include "engine/net/Downloads.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -261,6 +262,7 @@ int Application::Run()
         // Rest until the next frame is due.
         int fps = std::max(1, Platform::TargetFrameRate());
         auto due = frameStart + std::chrono::microseconds(1000000 / fps);
+        Downloads::ReadUntil(due); // a running download reads on meanwhile
         auto now = SteadyClock::now();
         if (now < due)
             SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr auto AdvanceBudget = std::chrono::milliseconds(3);
+constexpr auto AdvanceBudget = std::chrono::milliseconds(2);
 
 struct MultiState {
     CURLM* multi = nullptr;
@@ -79,20 +79,40 @@ void Downloads::Advance()
     if (state.running.empty())
         return;
     // One read finds only what the socket holds (about a megabyte a frame);
-    // while data flows, keep reading for a small share of the frame.
+    // while data flows, keep reading for a small share of the frame. A
+    // request still waiting for its answer costs one read, no wait.
     const auto deadline = SteadyClock::now() + AdvanceBudget;
+    std::uint64_t before = ReceivedSoFar();
+    bool flowing = false;
     while (true) {
-        std::uint64_t before = ReceivedSoFar();
         int stillRunning = 0;
         curl_multi_perform(state.multi, &stillRunning);
-        bool moved = FinishDone() > 0 || ReceivedSoFar() != before;
-        if (state.running.empty() || !moved)
+        flowing = flowing || FinishDone() > 0 || ReceivedSoFar() != before;
+        if (state.running.empty() || !flowing)
             return;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+        auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - SteadyClock::now()).count();
         if (left <= 0)
             return;
-        // Wait for the next bytes, never past the budget.
-        curl_multi_poll(state.multi, nullptr, 0, int(std::min<long long>(left, 1)), nullptr);
+        // Wait for the next bytes, never past the budget; none within a
+        // millisecond: the sender has paused.
+        int ready = 0;
+        curl_multi_poll(state.multi, nullptr, 0, left >= 1000 ? 1 : 0, &ready);
+        if (ready == 0)
+            return;
+    }
+}
+
+void Downloads::ReadUntil(std::chrono::steady_clock::time_point until)
+{
+    auto& state = State();
+    while (!state.running.empty()) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now()).count();
+        if (left <= 0)
+            return;
+        curl_multi_poll(state.multi, nullptr, 0, int(left), nullptr);
+        int stillRunning = 0;
+        curl_multi_perform(state.multi, &stillRunning);
+        FinishDone();
     }
 }
 

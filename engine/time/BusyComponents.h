@@ -21,10 +21,11 @@ public:
     static void Leave(const T* component) { Live().erase(component); }
 
 private:
+    // Never destroyed: components that outlive main leave after it.
     static std::unordered_set<const T*>& Live()
     {
-        static std::unordered_set<const T*> live;
-        return live;
+        static auto* live = new std::unordered_set<const T*>;
+        return *live;
     }
     static FrameNeed Soonest()
     {

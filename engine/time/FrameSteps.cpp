@@ -18,10 +18,11 @@ struct NeedList {
     int nextId = 1;
 };
 
+// Never destroyed: owners that outlive main remove their needs after it.
 NeedList& Needs()
 {
-    static NeedList list;
-    return list;
+    static NeedList* list = new NeedList;
+    return *list;
 }
 
 } // namespace
