@@ -22,9 +22,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <utility>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -217,17 +217,16 @@ void Application::RunFrame()
     auto& state = State();
     auto started = SteadyClock::now();
     float step;
+    float rested = 0;
     if (state.options.fixedStep) {
         step = *state.options.fixedStep;
     } else {
         // A stall must not fast-forward the game; a rest with nothing running may.
-        auto rested = float(std::exchange(state.restedSeconds, 0.0));
+        rested = float(std::exchange(state.restedSeconds, 0.0));
         step = std::chrono::duration<float>(started - state.lastFrame).count() - rested;
         step = std::clamp(step, 0.0f, 0.1f) + rested;
-        RunFrameOf(step, FrameDraw::Draw, started, rested);
-        return;
     }
-    RunFrameOf(step, FrameDraw::Draw, started);
+    RunFrameOf(step, FrameDraw::Draw, started, rested);
 }
 
 void Application::StepFrame(float seconds) { RunFrameOf(seconds, FrameDraw::Skip, SteadyClock::now()); }
@@ -259,7 +258,7 @@ int Application::Run()
         RunFrame();
         if (state.quit || (state.options.fixedStep && state.options.headless))
             continue;
-        // Rest until the next frame is due.
+        // Pace at the target rate: wait out the rest of this frame.
         int fps = std::max(1, Platform::TargetFrameRate());
         auto due = frameStart + std::chrono::microseconds(1000000 / fps);
         Downloads::ReadUntil(due); // a running download reads on meanwhile

@@ -1,8 +1,10 @@
 #include "engine/app/FrameRest.h"
 
+#include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/time/FrameSteps.h"
 #include "engine/time/Tasks.h"
+#include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 
@@ -31,6 +33,8 @@ FrameNeed FrameRest::SystemsNeed()
     if (need.IsNow())
         return need;
     need = need.Sooner(Tasks::Need()).Sooner(Timers::Need());
+    if (std::optional<float> destroy = Scene::NextDelayedDestroy())
+        need = need.Sooner(FrameNeed::OnClock(*destroy, Time::TimeScale()));
     return need.IsNow() ? need : need.Sooner(FrameSteps::Need());
 }
 

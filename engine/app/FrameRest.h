@@ -1,7 +1,7 @@
 #pragma once
 // The windowed loop's rest between frames when nothing runs: what the systems
-// need next (tweens, timers, tasks, a held pointer button, and every need added
-// to FrameSteps), and the wait itself, which an event, the due time or a
+// need next (tweens, timers, tasks, delayed destroys, a held pointer button,
+// and every need added to FrameSteps), and the wait itself, which an event, the due time or a
 // system's sudden need (a quit signal) ends.
 #include "engine/time/FrameNeed.h"
 

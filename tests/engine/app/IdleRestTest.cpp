@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"AGameTimerWithTimeStopped", [] { Time::SetTimeScale(0); Timers::Register(3, [] {}); }, -1},
         DueCase{"APausedTimer", [] { Timers::Register(3, [] {}).Pause(); }, -1},
         DueCase{"ATaskWaitingSeconds", [] { Tasks::Start(WaitSeconds(1.5f)); }, 1.5},
+        DueCase{"ADelayedDestroy", [] { Scene::Destroy(Scene::Create("Leaving"), Delay{0.2f}); }, 0.2},
         DueCase{"ASystemsOwnDueTime", [] { caseNeed = ScopedFrameNeed([] { return FrameNeed::In(0.75); }); }, 0.75}),
     CaseName{});
 
