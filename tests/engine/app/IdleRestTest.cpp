@@ -245,3 +245,21 @@ TEST_F(IdleRest, RunRestsAndWakesForADueTimeThenForAnEvent)
     EXPECT_GE(Application::Rests(), 1);
     EXPECT_GE(Time::GameTime(), 0.3f) << "the frame after a rest advances the clocks by the rest";
 }
+
+Task WaitThenQuit(float seconds)
+{
+    co_await WaitForSeconds{seconds};
+    Application::Quit(0);
+}
+
+TEST_F(IdleRest, AFixedStepWindowRunsEveryFrameOfAWaitAsBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(1.0f / 90));
+    MakeCanvas();
+    Tasks::Start(WaitThenQuit(1));
+    const long rests = Application::Rests();
+    EXPECT_EQ(Application::Run(), 0);
+    EXPECT_EQ(Application::Rests(), rests);
+    EXPECT_EQ(Time::FrameCount(), 90) << "one frame per step of the second waited";
+    EXPECT_NEAR(Time::GameTime(), 1.0f, 1e-4);
+}
