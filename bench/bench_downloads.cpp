@@ -1,7 +1,7 @@
 // Downloads polled once per frame. A 10 MB file over loopback HTTPS read the
 // way the app reads it (AssetBundleManager::DownLoadAsset, the downloads
 // advanced and the loader polled once per 90 Hz frame, the rest of the frame
-// spent waiting) against the curl program downloading the same file from the
+// spent as the frame loop spends it, reading what arrives) against the curl program downloading the same file from the
 // same server; the ratio of the two times is printed. Then the cost of one
 // frame's polling: no request, one request whose server has not answered yet,
 // and one request receiving at full speed.
@@ -73,7 +73,8 @@ struct PolledRun {
 };
 
 // The app's way: DownLoadAsset, then once per 90 Hz frame advance the downloads
-// and poll the loader; the rest of the frame the program waits.
+// and poll the loader; the rest of the frame goes to the transfer, as in the
+// frame loop's rest.
 PolledRun PolledDownload()
 {
     AssetBundleManager::ResetForTests();
@@ -98,6 +99,8 @@ PolledRun PolledDownload()
         run.maxPollUs = std::max(run.maxPollUs, us);
         ++run.frames;
         frameStart += FrameTime;
+        // The rest of the frame as the frame loop spends it.
+        engine::Downloads::ReadUntil(frameStart);
         std::this_thread::sleep_until(frameStart);
     }
     run.seconds = Seconds(Clock::now() - start);
@@ -189,12 +192,13 @@ int main(int argc, char** argv)
     CurlProgramDownload();
     if (argc == 3 && std::string(argv[1]) == "--figure-rounds")
         return FigureRounds(std::atoi(argv[2]));
-    std::vector<double> polled, curl;
+    std::vector<double> polled, curl, throughput;
     PolledRun last;
     for (int i = 0; i < 5; ++i) {
         last = PolledDownload();
         polled.push_back(last.seconds);
         curl.push_back(CurlProgramDownload());
+        throughput.push_back(curl.back() / polled.back());
     }
     const double polledSeconds = Median(polled), curlSeconds = Median(curl);
     std::printf("10 MB over loopback HTTPS, median of 5:\n");
@@ -202,6 +206,9 @@ int main(int argc, char** argv)
                 FileSize / polledSeconds / 1e6, last.frames);
     std::printf("  curl program:                %.1f ms (%.0f MB/s)\n", curlSeconds * 1e3, FileSize / curlSeconds / 1e6);
     std::printf("  ratio polled / curl:         %.2f\n", polledSeconds / curlSeconds);
+    std::sort(throughput.begin(), throughput.end());
+    std::printf("  throughput polled / curl, pair by pair: min %.2f, median %.2f, max %.2f\n", throughput.front(),
+                Median(throughput), throughput.back());
     std::printf("one frame's poll while 10 MB arrive: mean %.0f us, max %.0f us\n", last.meanPollUs, last.maxPollUs);
     std::printf("the poll that reads a 10 MB local file (worst of 5): %.1f ms\n\n", LocalFilePollMs());
 

@@ -5,7 +5,8 @@
 //   - from the start of main() to the first drawn frame, and to the main
 //     screen's first frame;
 //   - CPU time of an idle main screen over 10 s of wall time, as a share of
-//     one core;
+//     one core, and how many of those frames a system needed (this headless
+//     run never rests; a window rests through the others, bench/idle-cpu.sh);
 //   - frame work (update and draw, Application::LastFrameWorkMs) while the fish
 //     is pressed 20 times a second for 30 s, the player record written at
 //     every strike; median, 99th percentile, worst.
@@ -20,6 +21,7 @@
 #include "app/ui/PanelClasses.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/FrameRest.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
@@ -103,7 +105,7 @@ struct Run {
     Phase phase = Phase::Idle;
     Clock::time_point phaseStart = Clock::now();
     double cpuStart = CpuSeconds();
-    long drawnStart = 0, idleFrames = 0, idleDrawn = 0;
+    long drawnStart = 0, idleFrames = 0, idleDrawn = 0, idleBusy = 0;
     double idleWall = 0, idleCpu = 0;
     double strikeEnd = 0, nextPress = 0;
     engine::Vector2 pressAt;
@@ -187,6 +189,8 @@ int main(int argc, char** argv)
         switch (run.phase) {
         case Phase::Idle:
             ++run.idleFrames;
+            if (engine::FrameRest::SystemsNeed().IsNow())
+                ++run.idleBusy;
             if (seconds < idleSeconds)
                 return;
             run.idleWall = seconds;
@@ -235,6 +239,9 @@ int main(int argc, char** argv)
     std::printf("  frames over 11.1 ms (one 90 Hz frame): %ld\n", long(overBudget));
     std::printf("idle main screen, %.1f s paced:    %.2f%% of one core (%ld frames, %ld drawn)\n", run.idleWall,
                 100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
+    // This run is headless and never rests; a window rests in every frame no system needs.
+    std::printf("  idle frames some system needed:   %ld of %ld (a window rests through the others:"
+                " bench/idle-cpu.sh)\n", run.idleBusy, run.idleFrames);
     std::printf("resident memory on the main screen: %.1f MB, %.1f MB after the strikes\n", rssMain / 1024.0,
                 rssAfter / 1024.0);
     return counted == run.presses ? 0 : 1;

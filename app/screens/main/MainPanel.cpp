@@ -106,6 +106,9 @@ void MainPanel::Init()
     // The automatic strikes run on the timer package, which the hub steps.
     TimerManager::Instance().StartUp();
     MonoUpdateManager::RegisterUpdate(Action(this, &MainPanel::OnUpdaten));
+    chromeNeed = engine::ScopedFrameNeed([this] {
+        return HideState ? engine::FrameNeed::In(IdleSeconds - noneTime) : engine::FrameNeed::None();
+    });
     MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleTotalMessage));
     MessageManager::AddListener("OnHandleSceneMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleSceneMessage));
     OnHandleSceneMessage();

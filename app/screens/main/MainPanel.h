@@ -13,6 +13,7 @@
 #include "app/screens/main/FishItem.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/time/TimerHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -128,6 +129,7 @@ private:
     float heightValue = 0;           // half the screen height, pixels, at construction
     float widthValue = 0;            // half the screen width, pixels, at construction
     float noneTime = 0;              // seconds without input while hidden
+    engine::ScopedFrameNeed chromeNeed;   // a frame when the hidden chrome comes back
     engine::TimerHandle autoTimer;   // the automatic strikes, or empty
     int cancleCount = 0;             // automatic strikes still to come
     long pressFrame = -1;            // frame of the last press on "Mask"
