@@ -15,12 +15,12 @@
 namespace {
 
 // The bars' colours: the days before, today, and the day whose figures are shown.
-constexpr engine::Color BarGold{0.88f, 0.71f, 0.38f, 0.85f};
+constexpr engine::Color BarGold{0.92f, 0.74f, 0.40f, 0.95f};
 constexpr engine::Color TodayGold{1.0f, 0.84f, 0.42f, 1.0f};
-constexpr engine::Color ChosenCream{1.0f, 0.95f, 0.82f, 1.0f};
+constexpr engine::Color ChosenCream{1.0f, 0.94f, 0.74f, 1.0f};
 // The track behind a bar, and behind the chosen day's bar (seen even without merit).
 constexpr engine::Color Track{0.96f, 0.85f, 0.57f, 0.09f};
-constexpr engine::Color ChosenTrack{1.0f, 0.95f, 0.82f, 0.45f};
+constexpr engine::Color ChosenTrack{1.0f, 0.95f, 0.82f, 0.2f};
 // A day with any merit shows at least this much of its bar.
 constexpr float LeastFill = 0.04f;
 
