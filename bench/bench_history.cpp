@@ -154,13 +154,15 @@ int main(int argc, char** argv)
         UntilDrawn();
     }
 
-    std::vector<double> openMs;
+    std::vector<double> openMs, refreshMs;
     std::vector<double> openFrames;
     for (int opening = 0; opening < openings; ++opening) {
+        double refresh = 0;
         openMs.push_back(MsOf([&] {
-            panels.OpenPanel(PanelType::HistoryPanel);
+            refresh = MsOf([&] { panels.OpenPanel(PanelType::HistoryPanel); });
             UntilDrawn();
         }));
+        refreshMs.push_back(refresh);
         openFrames.push_back(engine::Application::LastFrameWorkMs());
         panels.ClosePanel(PanelType::HistoryPanel);
         UntilDrawn();
@@ -189,6 +191,8 @@ int main(int argc, char** argv)
     const std::vector<double> later(openMs.begin() + 1, openMs.end());
     std::printf("later openings, median / worst:     %.2f / %.2f ms, %.2f budgets at worst\n", Percentile(later, 0.5),
                 Percentile(later, 1.0), Percentile(later, 1.0) / FrameBudgetMs);
+    const std::vector<double> laterRefresh(refreshMs.begin() + 1, refreshMs.end());
+    std::printf("  of which the screen's own refresh: %.2f ms median (the rest: drawing the frame)\n", Percentile(laterRefresh, 0.5));
     const std::vector<double> laterFeed(feedMs.begin() + 1, feedMs.end());
     std::printf("the feedback page's later openings: %.2f ms median (the peer: a static full page)\n", Percentile(laterFeed, 0.5));
     std::printf("history openings against the peer:  %.2f x at the median\n",
