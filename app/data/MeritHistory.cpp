@@ -63,6 +63,23 @@ void MeritHistory::MarkStored(const std::vector<MeritDay>& written)
             changed.erase(row.day);
 }
 
+bool MeritHistory::KeepUpWith(int day, std::int64_t merit)
+{
+    Load();
+    if (!loaded)
+        return false;
+    MeritDay& entry = days.try_emplace(day, MeritDay{day}).first->second;
+    const std::int64_t missing = merit - entry.Merit();
+    if (missing <= 0) {
+        if (entry.Merit() == 0)
+            days.erase(day);
+        return false;
+    }
+    entry.strikes += missing;
+    changed.insert(day);
+    return true;
+}
+
 const std::map<int, MeritDay>& MeritHistory::Days()
 {
     Load();

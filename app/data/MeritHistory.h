@@ -22,6 +22,11 @@ public:
     void MarkStored(const std::vector<MeritDay>& written);
     // Every day with merit, by day number.
     const std::map<int, MeritDay>& Days();
+    // Raises `day`'s row to at least `merit`, the record's count of that day.
+    // A kill between the record's file and its mirror can leave the row one
+    // write behind the record; what is missing came from that write, and is
+    // counted as strikes. False when nothing was missing (or nothing reads).
+    bool KeepUpWith(int day, std::int64_t merit);
 
 private:
     // Reads the table once; what is already counted here keeps the larger counts.

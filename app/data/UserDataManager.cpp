@@ -26,6 +26,9 @@ void UserDataManager::Init()
     Singleton<UserDataManager>::Init();
     JsonDataTool::Source source;
     userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
+    // The day's row catches up with a record written just before a kill.
+    if (history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue))
+        WriteData();
     if (source == JsonDataTool::Source::Unreadable)
         Tell("功德记录读不出来，原档已留存，从零记起",
              "the stored merit record cannot be read; it is kept beside the record and a new record is started");

@@ -145,6 +145,26 @@ TEST_F(MeritHistoryTest, ARowIsWrittenOnlyWithTheRecordsMirror)
     EXPECT_EQ(Stored().begin()->second.strikes, 3);
 }
 
+TEST_F(MeritHistoryTest, AStartCatchesTheDaysRowUpWithTheRecord)
+{
+    Start();
+    Manager().UpdateDayValue(4);
+    Manager().UpdateDayValue(1, MeritSource::AutoStrike);
+    // As a kill between the record's file and its mirror leaves it: the row
+    // one write behind the record.
+    ASSERT_TRUE(engine::KeyValueStore::Run({{"UPDATE merit_days SET automatic = 0", {}}}));
+    Restart();
+    EXPECT_EQ(Manager().DayValue(), 5);
+    const int today = Day(2026, 5, 5);
+    EXPECT_EQ(Stored().at(today), (MeritDay{today, 5, 0, 0})) << "stored at the start, counted as strikes";
+    EXPECT_EQ(Manager().HistoryDays().at(today).Merit(), 5);
+
+    // A cleared day count is below its row: the row stays as it is.
+    Manager().ResetDayValue();
+    Restart();
+    EXPECT_EQ(Manager().HistoryDays().at(today).Merit(), 5);
+}
+
 TEST_F(MeritHistoryTest, ALaterWriteNeverLowersAStoredCount)
 {
     const int day = Day(2026, 5, 5);

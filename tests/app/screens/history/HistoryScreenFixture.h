@@ -28,14 +28,12 @@ protected:
     {
         engine::TimeZone::Use("Asia/Shanghai");
         engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(Now))));
-    }
-    void BeforeMainScreen() override
-    {
+        // In the table before the player record is first read.
         const std::vector<MeritDay> days = StoredDays();
         if (!days.empty())
             ASSERT_TRUE(engine::KeyValueStore::Run(HistoryTable::Writes(days)));
-        UserDataManager::Instance().UpdateLastTimestamp(); // as the loading screen does
     }
+    void BeforeMainScreen() override { UserDataManager::Instance().UpdateLastTimestamp(); } // as the loading screen does
 
     // Days in a row ending `last`, with merit that varies from day to day.
     static std::vector<MeritDay> Streak(int last, int length)
