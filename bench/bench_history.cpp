@@ -101,25 +101,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    WireApp();
-    PanelClasses::SetLogic("LoadingLogic", {});
-    engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = 405;
-    options.windowHeight = 877;
-    if (!engine::Application::Open(options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
-    if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
-        std::fprintf(stderr, "start scene: %s\n", error.c_str());
-        return 1;
-    }
-    for (int i = 0; i < 300 && ConfigData::Instance().SceneArr().empty(); ++i)
-        engine::Application::RunFrame();
-
-    // Ten years of days up to today, every one with merit.
+    // Ten years of days up to today, every one with merit, stored before the
+    // app starts (the player record's first read takes the history with it).
     const int today = MeritDay::DayOf(engine::Clock::LocalNow());
     std::vector<MeritDay> days;
     for (int day = today - TenYears + 1; day <= today; ++day)
@@ -137,6 +120,24 @@ int main(int argc, char** argv)
     std::vector<double> paintMs;
     for (int i = 0; i < 10; ++i)
         paintMs.push_back(MsOf([&] { (void)YearCalendar(2026).Paint(byDay, today, today, 334, 207); }));
+
+    WireApp();
+    PanelClasses::SetLogic("LoadingLogic", {});
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.windowWidth = 405;
+    options.windowHeight = 877;
+    if (!engine::Application::Open(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
+    if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
+        std::fprintf(stderr, "start scene: %s\n", error.c_str());
+        return 1;
+    }
+    for (int i = 0; i < 300 && ConfigData::Instance().SceneArr().empty(); ++i)
+        engine::Application::RunFrame();
 
     UIPanelManager& panels = UIPanelManager::Instance();
     panels.OpenPanel(PanelType::MainPanel);
@@ -174,11 +175,14 @@ int main(int argc, char** argv)
     auto* logic = panels.GetLogic(PanelType::HistoryPanel);
     auto* history = logic ? dynamic_cast<HistoryPanel*>(logic->UIPanel()) : nullptr;
     std::vector<double> pageMs;
-    for (int page = 0; history && page < 9; ++page)
+    for (int page = 0; history && page < 9; ++page) {
+        const int year = history->ShownYear();
         pageMs.push_back(MsOf([&] {
             history->OnHandlePrevYearBtn();
-            UntilDrawn();
+            if (history->ShownYear() != year)
+                UntilDrawn();
         }));
+    }
     engine::Application::Close();
 
     std::printf("days in the history:                %zu (%d stored)\n", shown, TenYears);
