@@ -129,7 +129,8 @@ bool KeepUnreadable(const std::string& fullPath, const Copy& file, const Copy& m
 
 } // namespace
 
-JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText)
+JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText,
+                                              const std::vector<engine::StoreStatement>& alongside)
 {
     if (!StoreUsable())
         return Written::Neither;
@@ -154,7 +155,7 @@ JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const st
     if (fileWritten)
         versions.file = generation;
     versions.mirror = generation;
-    const bool mirrored = KeyValueStore::SetStrings({{_path, cipherText}, {StoreVersions::KeyFor(_path), versions.ToText()}});
+    const bool mirrored = KeyValueStore::SetStrings({{_path, cipherText}, {StoreVersions::KeyFor(_path), versions.ToText()}}, alongside);
     if (fileWritten)
         return mirrored ? Written::Both : Written::FileOnly;
     return mirrored ? Written::MirrorOnly : Written::Neither;

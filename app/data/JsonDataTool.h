@@ -7,7 +7,8 @@
 // The file is replaced atomically (temporary file, sync, rename), so a kill at
 // any moment leaves the old record or the new one. Beside the mirror, in the
 // same transaction, StoreVersions says which copy is newer, so a write that
-// reached only one copy is not undone by the next start.
+// reached only one copy is not undone by the next start. A caller's own
+// statements (the merit history's rows) may ride in that transaction too.
 //
 // Reading takes the newest copy that reads: the file, or the mirror when the
 // file is missing, does not read or is older. When neither reads, the most
@@ -17,6 +18,7 @@
 // are no field are ignored.
 #include "app/data/IData.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/storage/StoreStatement.h"
 
 #include <string>
 #include <type_traits>
@@ -43,12 +45,15 @@ public:
 
     JsonDataTool() = default;
 
-    // Stores `jsonData` in the file `_path` of the store's folder and in the mirror.
+    // Stores `jsonData` in the file `_path` of the store's folder and in the
+    // mirror; `alongside` commits with the mirror, or fails with it.
     template <class T>
-    static Written WriteJson(const std::string& _path, const T& jsonData)
+    static Written WriteJson(const std::string& _path, const T& jsonData,
+                             const std::vector<engine::StoreStatement>& alongside = {})
     {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
-        return WriteText(_path, engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace));
+        return WriteText(_path, engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace),
+                         alongside);
     }
 
     // The stored record, or a new one that has just been stored.
@@ -98,7 +103,8 @@ private:
         bool rewrite = false; // one copy lags behind the one read
     };
 
-    static Written WriteText(const std::string& _path, const std::string& jsonText);
+    static Written WriteText(const std::string& _path, const std::string& jsonText,
+                             const std::vector<engine::StoreStatement>& alongside);
     static Stored ReadStored(const std::string& _path);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);
 };

@@ -2,7 +2,9 @@
 
 #include "app/core/MessageManager.h"
 #include "app/core/TipNotice.h"
+#include "app/data/HistoryTable.h"
 #include "app/data/JsonDataTool.h"
+#include "app/data/LocalTimestamp.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -24,12 +26,19 @@ void UserDataManager::Init()
     Singleton<UserDataManager>::Init();
     JsonDataTool::Source source;
     userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
+    // The day's row catches up with a record written just before a kill.
+    if (history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue))
+        WriteData();
     if (source == JsonDataTool::Source::Unreadable)
         Tell("功德记录读不出来，原档已留存，从零记起",
              "the stored merit record cannot be read; it is kept beside the record and a new record is started");
 }
 
-void UserDataManager::Dispose() { userData.reset(); }
+void UserDataManager::Dispose()
+{
+    userData.reset();
+    history = MeritHistory();
+}
 
 UserData* UserDataManager::Record() const
 {
@@ -43,7 +52,11 @@ void UserDataManager::WriteData()
     UserData* data = Record();
     if (!data)
         return;
-    if (JsonDataTool::WriteJson(filePath, *data) != JsonDataTool::Written::Neither) {
+    const std::vector<MeritDay> changed = history.Changed();
+    const JsonDataTool::Written written = JsonDataTool::WriteJson(filePath, *data, HistoryTable::Writes(changed));
+    if (written == JsonDataTool::Written::Both || written == JsonDataTool::Written::MirrorOnly)
+        history.MarkStored(changed);
+    if (written != JsonDataTool::Written::Neither) {
         if (unstored)
             engine::Log::Warning("the merit record is stored again");
         unstored = false;
@@ -57,9 +70,11 @@ void UserDataManager::WriteData()
 
 void UserDataManager::Flush()
 {
-    if (unstored)
+    if (unstored || history.HasChanges())
         WriteData();
 }
+
+const std::map<int, MeritDay>& UserDataManager::HistoryDays() { return history.Days(); }
 
 int UserDataManager::WoodenFishID() const { return Record() ? userData->woodenFishId : 0; }
 std::int64_t UserDataManager::DayValue() const { return Record() ? userData->dayValue : 0; }
@@ -169,11 +184,12 @@ void UserDataManager::UpdateLastTimestamp()
     }
 }
 
-void UserDataManager::UpdateDayValue(int value)
+void UserDataManager::UpdateDayValue(int value, MeritSource source)
 {
     if (UserData* data = Record()) {
         data->UpdateLastTimestamp();
         data->UpdateDayValue(value);
+        history.Add(MeritDay::DayOf(LocalTimestamp::ToLocal(data->lastTimestamp)), source, value);
         // UpdateTotalVaue writes the record holding both counters; a second write
         // of the same bytes would only double the cost of every tap.
         UpdateTotalVaue(value);

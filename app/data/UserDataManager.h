@@ -7,12 +7,20 @@
 // in memory: the user is told once with a tip, and every later change tries to
 // store the whole record again, so the first write that succeeds keeps all of
 // it. A stored record that cannot be read at all is told the same way.
+//
+// Beside the record, never inside it, the merit history keeps one row a local
+// day (MeritHistory). A day's row is the record's own day after the day rule,
+// so history and record agree on days even when the clock is turned back; the
+// rows changed by a write are committed in the record's mirror transaction.
 #include "app/core/Singleton.h"
+#include "app/data/MeritHistory.h"
+#include "app/data/MeritSource.h"
 #include "app/data/UserData.h"
 
 #include "engine/core/Handle.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -60,16 +68,21 @@ public:
     // Adds to the day's and the total merit (the total through UpdateTotalVaue).
     // The day rule runs first, so the first strike of a new local day starts
     // the day's count afresh even when the app was left open over midnight.
-    void UpdateDayValue(int value);
+    // The merit joins the history's row of that day under `source`.
+    void UpdateDayValue(int value, MeritSource source = MeritSource::Strike);
     // Adds to the total, never below 0, writes, then posts "OnHandleTotalMessage".
     void UpdateTotalVaue(int value);
     void ResetDayValue();
     void ResetTotalValue();
     void UpdatePlayGameCount();
 
-    // Stores the record again when the last write reached neither copy (at the
-    // end of a run, so strikes counted in memory get one more chance).
+    // Stores the record again when the last write reached neither copy or left
+    // history rows unstored (at the end of a run, so strikes counted in memory
+    // get one more chance).
     void Flush();
+
+    // Every day with merit, by day number (MeritDay), read on first use.
+    const std::map<int, MeritDay>& HistoryDays();
 
 private:
     UserDataManager();
@@ -78,6 +91,7 @@ private:
     UserData* Record() const;
 
     std::unique_ptr<UserData> userData;
+    MeritHistory history;
     std::string filePath; // file name in the store's folder, also the mirror's key
     bool unstored = false; // the last write reached neither copy; the user has been told
 };

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct Store {
     std::string path;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> own; // callers' statements, prepared once per open
     std::string lastError; // logged once until an operation succeeds again
 };
 
@@ -47,6 +49,9 @@ void CloseStore()
     auto& store = State();
     sqlite3_finalize(store.get);
     sqlite3_finalize(store.set);
+    for (auto& [sql, statement] : store.own)
+        sqlite3_finalize(statement);
+    store.own.clear();
     sqlite3_close_v2(store.db);
     store.get = store.set = nullptr;
     store.db = nullptr;
@@ -219,6 +224,105 @@ bool Execute(const char* sql, const std::string& what)
     return true;
 }
 
+// A caller's statement, prepared on first use and kept until the store closes.
+sqlite3_stmt* Prepared(sqlite3* db, const StoreStatement& statement)
+{
+    auto& own = State().own;
+    if (auto found = own.find(statement.sql); found != own.end())
+        return found->second;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v3(db, statement.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    own.emplace(statement.sql, prepared);
+    return prepared;
+}
+
+void BindAll(sqlite3_stmt* statement, const std::vector<StoreValue>& parameters)
+{
+    int index = 1;
+    for (const StoreValue& value : parameters) {
+        if (const auto* whole = std::get_if<std::int64_t>(&value))
+            sqlite3_bind_int64(statement, index, *whole);
+        else if (const auto* real = std::get_if<double>(&value))
+            sqlite3_bind_double(statement, index, *real);
+        else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        ++index;
+    }
+}
+
+StoreRow ReadRow(sqlite3_stmt* statement)
+{
+    StoreRow row;
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column) {
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_FLOAT:
+            row.emplace_back(sqlite3_column_double(statement, column));
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+            break;
+        }
+        default: // integers; NULL reads as 0
+            row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+        }
+    }
+    return row;
+}
+
+// Runs the callers' statements in the transaction under way; false with what failed.
+bool RunAll(sqlite3* db, const std::vector<StoreStatement>& statements, std::string& failed)
+{
+    for (const StoreStatement& each : statements) {
+        sqlite3_stmt* prepared = Prepared(db, each);
+        if (!prepared) {
+            failed = "prepare " + each.sql;
+            return false;
+        }
+        Statement statement(prepared);
+        BindAll(prepared, each.parameters);
+        int rc;
+        while ((rc = sqlite3_step(prepared)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            failed = "run " + each.sql;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs `work` between BEGIN IMMEDIATE and COMMIT; rolls back and reports when
+// it or the commit fails, so the transaction commits all or none.
+template <class Work>
+bool InTransaction(Work work)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    std::string failed;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed = "begin a transaction";
+    else if (work(db, failed) && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed = "commit a transaction";
+    if (failed.empty()) {
+        Succeeded();
+        return true;
+    }
+    const std::string reason = DbError(db);
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    Report("the key-value store cannot " + failed + ": " + reason);
+    return false;
+}
+
 } // namespace
 
 std::string KeyValueStore::DatabasePath() { return Paths::PersistentDataPath() + "/prefs.sqlite"; }
@@ -267,34 +371,53 @@ bool KeyValueStore::SetFloat(const std::string& key, double value)
 
 bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values)
 {
-    sqlite3* db = Database();
-    if (!db)
-        return false;
-    std::string failed;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failed = "begin a transaction";
-    } else {
+    return SetStrings(values, {});
+}
+
+bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values,
+                               const std::vector<StoreStatement>& statements)
+{
+    return InTransaction([&](sqlite3* db, std::string& failed) {
         for (const auto& [key, value] : values) {
             Statement statement(State().set);
             BindKey(statement.Get(), key);
             sqlite3_bind_text(statement.Get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
             if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
                 failed = "write " + key;
-                break;
+                return false;
             }
         }
-        if (failed.empty() && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
-            failed = "commit a transaction";
+        return RunAll(db, statements, failed);
+    });
+}
+
+bool KeyValueStore::Run(const std::vector<StoreStatement>& statements)
+{
+    return InTransaction([&](sqlite3* db, std::string& failed) { return RunAll(db, statements, failed); });
+}
+
+std::optional<std::vector<StoreRow>> KeyValueStore::Query(const StoreStatement& query)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return std::nullopt;
+    sqlite3_stmt* prepared = Prepared(db, query);
+    if (!prepared) {
+        Report("the key-value store cannot prepare " + query.sql + ": " + DbError(db));
+        return std::nullopt;
     }
-    if (failed.empty()) {
-        Succeeded();
-        return true;
+    Statement statement(prepared);
+    BindAll(prepared, query.parameters);
+    std::vector<StoreRow> rows;
+    int rc;
+    while ((rc = sqlite3_step(prepared)) == SQLITE_ROW)
+        rows.push_back(ReadRow(prepared));
+    if (rc != SQLITE_DONE) {
+        Report("the key-value store cannot read with " + query.sql + ": " + DbError(db));
+        return std::nullopt;
     }
-    const std::string reason = DbError(db);
-    if (!sqlite3_get_autocommit(db))
-        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    Report("the key-value store cannot " + failed + ": " + reason);
-    return false;
+    Succeeded();
+    return rows;
 }
 
 bool KeyValueStore::HasKey(const std::string& key)
