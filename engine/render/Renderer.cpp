@@ -89,7 +89,7 @@ void Renderer::Resize(int width, int height)
 void Renderer::Destroy()
 {
     ReleaseUploads();
-    stretches_.Clear();
+    pictures_.Clear();
     frameKnown_ = false;
     shown_.clear();
     if (target_) {
@@ -182,7 +182,7 @@ bool Renderer::DrawFrame(const DrawList& list, Color clear)
         stats_.damaged = int(damage.size());
         damage_ = std::move(damage);
     }
-    stretches_.EndFrame();
+    pictures_.EndFrame();
     shown_ = list.Pieces();
     shownClear_ = clear;
     shownWidth_ = width;
@@ -379,13 +379,6 @@ void Renderer::DrawCommands(const DrawList& list, int frameHeight, const PixelRe
         SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-struct Renderer::UprightCopy {
-    SDL_Rect source{};     // texels
-    float x = 0, y = 0;    // SDL's pixels, top-left
-    int width = 0, height = 0;
-    SDL_Color color{};
-};
-
 void Renderer::DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices)
 {
     if (indices.empty())
@@ -398,129 +391,6 @@ void Renderer::DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices)
     }
     ++stats_.commands;
     stats_.triangles += indexCount / 3;
-}
-
-// Upright one-colour quads are copied as rectangles (stretched once when drawn
-// at another size), the rest goes through SDL's triangles, in the list's order.
-void Renderer::DrawSoftwareCommand(const DrawCommand& command, SDL_Texture* gpu, const PixelRect* only)
-{
-    const std::vector<int> split = SoftwareIndices(command.indices);
-    pending_.clear();
-    const std::vector<int>& indices = command.indices;
-    for (std::size_t i = 0; i + 3 <= indices.size();) {
-        UprightCopy copy;
-        if (i + 6 <= indices.size() && FindUprightCopy(*command.texture, &indices[i], copy)) {
-            DrawGeometry(gpu, pending_);
-            pending_.clear();
-            DrawCopy(command.texture, gpu, copy, only);
-            i += 6;
-        } else {
-            pending_.insert(pending_.end(), split.begin() + long(i), split.begin() + long(i) + 3);
-            i += 3;
-        }
-    }
-    DrawGeometry(gpu, pending_);
-}
-
-bool Renderer::FindUprightCopy(const Texture& texture, const int* t, UprightCopy& copy) const
-{
-    // The pattern of DrawList::AddQuad: (a, b, c) (a, c, d).
-    if (t[0] != t[3] || t[2] != t[4])
-        return false;
-    int corners[4] = {t[0], t[1], t[2], t[5]};
-    int count = static_cast<int>(vertices_.size());
-    for (int index : corners)
-        if (index < 0 || index >= count)
-            return false;
-    const SDL_Vertex &a = vertices_[corners[0]], &b = vertices_[corners[1]], &c = vertices_[corners[2]],
-                     &d = vertices_[corners[3]];
-    bool upright = (a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
-                    d.position.y == a.position.y) ||
-                   (a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
-                    d.position.x == a.position.x);
-    auto sameColor = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
-    if (!upright || !sameColor(a.color, b.color) || !sameColor(a.color, c.color) || !sameColor(a.color, d.color))
-        return false;
-    float x0 = std::fmin(a.position.x, c.position.x), x1 = std::fmax(a.position.x, c.position.x);
-    float y0 = std::fmin(a.position.y, c.position.y), y1 = std::fmax(a.position.y, c.position.y);
-    float u0 = std::fmin(a.tex_coord.x, c.tex_coord.x), u1 = std::fmax(a.tex_coord.x, c.tex_coord.x);
-    float v0 = std::fmin(a.tex_coord.y, c.tex_coord.y), v1 = std::fmax(a.tex_coord.y, c.tex_coord.y);
-    if (x1 <= x0 || y1 <= y0 || u1 <= u0 || v1 <= v0)
-        return false;
-    // The picture must run the way the screen does: its top-left texel at the top-left corner.
-    for (int index : corners) {
-        const SDL_Vertex& v = vertices_[index];
-        if ((v.position.x == x0) != (v.tex_coord.x == u0) || (v.position.y == y0) != (v.tex_coord.y == v0))
-            return false;
-    }
-    int w = texture.Width(), h = texture.Height();
-    int sx = int(std::lround(u0 * float(w))), sy = int(std::lround(v0 * float(h)));
-    copy.source = {sx, sy, int(std::lround(u1 * float(w))) - sx, int(std::lround(v1 * float(h))) - sy};
-    copy.x = x0;
-    copy.y = y0;
-    // Whole pixels, as SDL's software copy takes them.
-    copy.width = int(x1 - x0);
-    copy.height = int(y1 - y0);
-    copy.color = a.color;
-    return copy.source.w > 0 && copy.source.h > 0;
-}
-
-void Renderer::DrawCopy(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const UprightCopy& copy,
-                        const PixelRect* only)
-{
-    if (copy.width <= 0 || copy.height <= 0)
-        return;
-    if (only) {
-        SDL_Rect reach{int(copy.x) - 1, int(copy.y) - 1, copy.width + 2, copy.height + 2};
-        SDL_Rect within = ToSdl(*only);
-        if (!SDL_HasIntersection(&reach, &within))
-            return;
-    }
-    SDL_Texture* picture = gpu;
-    SDL_Rect source = copy.source;
-    if (copy.width != source.w || copy.height != source.h) {
-        picture = stretches_.Get(renderer_, texture, source.x, source.y, source.w, source.h, copy.width, copy.height);
-        source = {0, 0, copy.width, copy.height};
-    }
-    if (!picture)
-        return;
-    SDL_SetTextureColorMod(picture, copy.color.r, copy.color.g, copy.color.b);
-    SDL_SetTextureAlphaMod(picture, copy.color.a);
-    SDL_FRect to{copy.x, copy.y, float(copy.width), float(copy.height)};
-    if (SDL_RenderCopyF(renderer_, picture, &source, &to) != 0)
-        Log::Error(std::string("Cannot copy a picture: ") + SDL_GetError());
-    SDL_SetTextureColorMod(picture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture, 255);
-    ++stats_.commands;
-    stats_.triangles += 2;
-}
-
-// SDL's software renderer copies an upright one-colour quad as an exact
-// rectangle blit, but only when its two triangles share the top-left to
-// bottom-right diagonal; its triangle path samples textures up to a texel off
-// (and is much slower). Quads split along the other diagonal are re-split.
-const std::vector<int>& Renderer::SoftwareIndices(const std::vector<int>& indices)
-{
-    indices_ = indices;
-    int count = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i + 6 <= indices_.size(); i += 6) {
-        int* t = &indices_[i];
-        // The pattern of DrawList::AddQuad: (a, b, c) (a, c, d).
-        if (t[0] != t[3] || t[2] != t[4])
-            continue;
-        int a = t[0], b = t[1], c = t[2], d = t[5];
-        if (a < 0 || b < 0 || c < 0 || d < 0 || a >= count || b >= count || c >= count || d >= count)
-            continue;
-        const SDL_FPoint &pa = vertices_[a].position, &pb = vertices_[b].position, &pc = vertices_[c].position,
-                         &pd = vertices_[d].position;
-        bool upright = (pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y) ||
-                       (pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x);
-        if (!upright || (pc.x - pa.x) * (pc.y - pa.y) >= 0)
-            continue;
-        int resplit[6] = {b, c, d, b, d, a};
-        std::copy(resplit, resplit + 6, t);
-    }
-    return indices_;
 }
 
 void Renderer::ReleaseDeadUploads()

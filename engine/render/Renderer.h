@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
-#include "engine/render/StretchCache.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -103,13 +103,16 @@ private:
     // Every command, or within `only` those that reach it, clipped to it.
     void DrawCommands(const DrawList& list, int frameHeight, const PixelRect* only = nullptr);
     const std::vector<int>& SoftwareIndices(const std::vector<int>& indices);
-    // An upright one-colour quad of the software renderer, as a rectangle copy.
-    struct UprightCopy;
+    // The software renderer's quads (SoftwareQuads.cpp).
+    struct Quad;
     void DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices);
     void DrawSoftwareCommand(const DrawCommand& command, SDL_Texture* gpu, const PixelRect* only);
-    bool FindUprightCopy(const Texture& texture, const int* quad, UprightCopy& copy) const;
-    void DrawCopy(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const UprightCopy& copy,
-                  const PixelRect* only);
+    bool FindQuad(const int* indices, Quad& quad) const;
+    // False when the quad is not an upright copy.
+    bool DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
+                     const PixelRect* only);
+    void DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
+                    const PixelRect* only);
     void ReleaseDeadUploads();
     void ReleaseUploads();
 
@@ -122,7 +125,7 @@ private:
     std::vector<SDL_Vertex> vertices_;      // scratch, reused between commands
     std::vector<int> indices_;              // scratch, for quads re-split for the software renderer
     std::vector<int> pending_;              // scratch, triangles between rectangle copies
-    StretchCache stretches_;
+    PictureCache pictures_;                 // stretched and turned pictures of the software renderer
     RenderStats stats_;
     // What the frame shows, for redrawing only what changes.
     std::vector<DrawPiece> shown_;
