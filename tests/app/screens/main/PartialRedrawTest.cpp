@@ -9,8 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "support/RenderTestPixels.h"
 
-#include <cstring>
-#include <sstream>
 
 namespace {
 
@@ -59,27 +57,12 @@ protected:
         auto kept = engine::Application::GetRenderer()->ReadPixels();
         auto whole = engine::Application::Capture();
         ASSERT_TRUE(kept && whole) << moment;
-        ASSERT_EQ(kept->Width(), whole->Width());
-        ASSERT_EQ(kept->Height(), whole->Height());
-        int differing = 0, firstX = -1, firstRow = -1;
-        for (int row = 0; row < kept->Height(); ++row) {
-            const auto* a = static_cast<const std::uint8_t*>(kept->Surface()->pixels) + row * kept->Surface()->pitch;
-            const auto* b = static_cast<const std::uint8_t*>(whole->Surface()->pixels) + row * whole->Surface()->pitch;
-            if (std::memcmp(a, b, size_t(kept->Width()) * 4) == 0)
-                continue;
-            for (int x = 0; x < kept->Width(); ++x) {
-                if (std::memcmp(a + x * 4, b + x * 4, 4) == 0)
-                    continue;
-                if (differing++ == 0)
-                    firstX = x, firstRow = row;
-            }
-        }
-        if (differing == 0)
+        PixelDifference difference = DifferingPixels(*kept, *whole);
+        if (difference.count == 0)
             return;
-        std::ostringstream where;
-        where << moment << ": " << differing << " pixels differ, the first at (" << firstX << ", " << firstRow
-              << ") kept " << PixelAt(*kept, firstX, firstRow) << " whole " << PixelAt(*whole, firstX, firstRow);
-        ADD_FAILURE() << where.str();
+        ADD_FAILURE() << moment << ": " << difference.count << " pixels differ, the first at (" << difference.x << ", "
+                      << difference.row << ") kept " << PixelAt(*kept, difference.x, difference.row) << " whole "
+                      << PixelAt(*whole, difference.x, difference.row);
     }
 
     int framesRun = 0;
