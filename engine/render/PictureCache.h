@@ -20,8 +20,8 @@ namespace engine {
 
 class PictureCache {
 public:
-    static constexpr long KeptFrames = 120;
-    static constexpr std::size_t BudgetBytes = 16u << 20;
+    static constexpr long KeptFrames = 45;
+    static constexpr std::size_t BudgetBytes = 1u << 20;
     using Make = std::function<SDL_Texture*()>;
 
     PictureCache() = default;

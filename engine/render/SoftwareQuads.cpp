@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -118,6 +119,10 @@ bool Renderer::DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture*
         return false;
     if (width <= 0 || height <= 0 || !Reaches(int(quad.x0), int(quad.y0), width, height, only))
         return true;
+    // A picture made for its size but laid out a fraction of a pixel off it
+    // is copied as it is: resampling would only blur it.
+    if (std::abs(width - source.w) <= 1 && std::abs(height - source.h) <= 1)
+        width = source.w, height = source.h;
     SDL_Texture* picture = gpu;
     if (width != source.w || height != source.h) {
         std::vector<float> shape{float(source.x), float(source.y), float(source.w), float(source.h), float(width),
