@@ -9,7 +9,9 @@
 //     run never rests; a window rests through the others, bench/idle-cpu.sh);
 //   - frame work (update and draw, Application::LastFrameWorkMs) while the fish
 //     is pressed 20 times a second for 30 s, the player record written at
-//     every strike; median, 99th percentile, worst.
+//     every strike; median, 99th percentile, worst and the count over 11.1 ms
+//     (a 90 Hz frame), and the same for the main thread's CPU time per frame,
+//     which a loaded machine disturbs less than wall time.
 // Both run in the app's own frame loop, paced at its target rate on real time.
 //   - resident memory (VmRSS) on the main screen, before and after the strikes.
 //
@@ -38,6 +40,7 @@
 
 #include <BuildInfo.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +79,13 @@ double CpuSeconds()
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * double(now.tv_sec) + 1e-6 * double(now.tv_nsec);
+}
+
 double Percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -111,6 +121,8 @@ struct Run {
     engine::Vector2 pressAt;
     int presses = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
+    double lastThreadCpu = 0;
 };
 Run run;
 
@@ -199,10 +211,14 @@ int main(int argc, char** argv)
             run.phase = Phase::Strike;
             run.nextPress = engine::Time::GameTime();
             run.strikeEnd = engine::Time::GameTime() + strikeSeconds;
+            run.lastThreadCpu = ThreadCpuMs();
             return;
         case Phase::Strike:
             // The work of the frame before this one (this one's is set after this step).
             run.frameMs.push_back(engine::Application::LastFrameWorkMs());
+            // From this step to the last: one frame's work, the paced wait costs no CPU.
+            run.frameCpuMs.push_back(ThreadCpuMs() - run.lastThreadCpu);
+            run.lastThreadCpu = ThreadCpuMs();
             if (engine::Time::GameTime() >= run.strikeEnd) {
                 run.phase = Phase::Settle;
                 run.phaseStart = Clock::now();
@@ -216,6 +232,7 @@ int main(int argc, char** argv)
     });
     engine::Application::Run();
     run.frameMs.erase(run.frameMs.begin());
+    run.frameCpuMs.erase(run.frameCpuMs.begin());
     std::int64_t counted = UserDataManager::Instance().DayValue() - before;
     long rssAfter = ResidentKb();
     engine::Application::Close();
@@ -226,6 +243,11 @@ int main(int argc, char** argv)
                 run.presses, (long long)counted, run.frameMs.size());
     std::printf("  frame work median / p99 / worst: %.2f / %.2f / %.2f ms\n", Percentile(run.frameMs, 0.5),
                 Percentile(run.frameMs, 0.99), Percentile(run.frameMs, 1.0));
+    auto over = [](const std::vector<double>& ms) { return std::count_if(ms.begin(), ms.end(), [](double m) { return m > 11.1; }); };
+    std::printf("  frames over 11.1 ms:             %td\n", over(run.frameMs));
+    std::printf("  frame CPU median / p99 / worst:  %.2f / %.2f / %.2f ms, %td over 11.1 ms\n",
+                Percentile(run.frameCpuMs, 0.5), Percentile(run.frameCpuMs, 0.99), Percentile(run.frameCpuMs, 1.0),
+                over(run.frameCpuMs));
     std::vector<size_t> order(run.frameMs.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;

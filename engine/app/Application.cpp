@@ -40,7 +40,6 @@ struct LoopState {
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::function<void()> driver;
-    DrawList lastDrawn;
     std::uint64_t lastOverlay = 0;   // the overlay's picture when last drawn
     bool redraw = true;
     SteadyClock::time_point lastFrame;
@@ -90,19 +89,31 @@ bool Draw()
     if (!state.renderer || !state.renderer->IsValid())
         return false;
     std::uint64_t overlay = ImmediateGui::PictureHash();
-    if (!state.redraw && overlay == state.lastOverlay && list.SamePicture(state.lastDrawn))
+    if (!state.redraw && overlay == state.lastOverlay && state.renderer->Shows(list))
         return false; // nothing changed on screen: no work for the renderer
-    state.renderer->BeginFrame(state.options.clearColor);
-    state.renderer->Draw(list);
+    // The overlay draws straight onto the frame: while it shows or has just gone, all is redrawn.
+    if (state.redraw || overlay != 0 || state.lastOverlay != 0)
+        state.renderer->Invalidate();
+    state.renderer->DrawFrame(list, state.options.clearColor);
     ImmediateGui::Render();
     state.renderer->Present();
     ++state.framesDrawn;
     if (state.framesDrawn == 1)
         Log::Milestone("First frame drawn");
-    state.lastDrawn = std::move(list);
     state.lastOverlay = overlay;
     state.redraw = false;
     return true;
+}
+
+// The current scene drawn afresh, whatever was presented; the renderer then
+// knows the frame again, so the next frame redraws only what changes.
+void DrawWholeFrame()
+{
+    auto& state = State();
+    DrawList list = BuildDrawList();
+    state.renderer->Invalidate();
+    state.renderer->DrawFrame(list, state.options.clearColor);
+    ImmediateGui::Render();
 }
 
 enum class FrameDraw { Draw, Skip };
@@ -196,7 +207,6 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
 void Application::Close()
 {
     auto& state = State();
-    state.lastDrawn.Clear();
     state.lastOverlay = 0;
     ImmediateGui::Close();
     if (state.renderer)
@@ -289,14 +299,8 @@ std::shared_ptr<Texture> Application::Capture()
     auto& state = State();
     if (!state.renderer || !state.renderer->IsValid())
         return nullptr;
-    // Draw the current scene afresh so the picture is whole whatever was presented.
-    DrawList list = BuildDrawList();
-    state.renderer->BeginFrame(state.options.clearColor);
-    state.renderer->Draw(list);
-    ImmediateGui::Render();
-    auto pixels = state.renderer->ReadPixels();
-    state.redraw = true;
-    return pixels;
+    DrawWholeFrame();
+    return state.renderer->ReadPixels();
 }
 
 bool Application::SaveScreenshot(const std::string& pngPath)
@@ -304,13 +308,8 @@ bool Application::SaveScreenshot(const std::string& pngPath)
     auto& state = State();
     if (!state.renderer || !state.renderer->IsValid())
         return false;
-    DrawList list = BuildDrawList();
-    state.renderer->BeginFrame(state.options.clearColor);
-    state.renderer->Draw(list);
-    ImmediateGui::Render();
-    bool ok = state.renderer->SaveScreenshot(pngPath);
-    state.redraw = true;
-    return ok;
+    DrawWholeFrame();
+    return state.renderer->SaveScreenshot(pngPath);
 }
 
 Renderer* Application::GetRenderer() { return State().renderer.get(); }
