@@ -1,14 +1,17 @@
 #include "engine/render/ImageFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -37,21 +40,26 @@ bool HasSizedSvgTag(std::string_view text)
     return (has("width") && has("height")) || has("viewBox");
 }
 
-// Reads the whole SVG from `source` (which it closes) at the requested size.
-std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name, int width, int height)
+// The whole of `source` (which it closes) as text; empty after a logged failure.
+std::optional<std::string> ReadSvgText(SDL_RWops* source, const std::string& name)
 {
     if (!source) {
         Log::Error("Cannot open image " + name + ": " + SDL_GetError());
-        return nullptr;
+        return std::nullopt;
     }
     std::size_t size = 0;
     void* bytes = SDL_LoadFile_RW(source, &size, 1);
     if (!bytes) {
         Log::Error("Cannot read image " + name + ": " + SDL_GetError());
-        return nullptr;
+        return std::nullopt;
     }
-    const std::string text(static_cast<const char*>(bytes), size);
+    std::string text(static_cast<const char*>(bytes), size);
     SDL_free(bytes);
+    return text;
+}
+
+std::shared_ptr<Texture> RasteriseSvg(const std::string& text, const std::string& name, int width, int height)
+{
     // SDL_image leaks the picture nanosvg makes of an <svg> tag without a size,
     // and answers nothing for it anyway: such a file is refused before.
     if (!HasSizedSvgTag(text)) {
@@ -65,6 +73,13 @@ std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name,
     return Wrap(surface, name);
 }
 
+// Reads the whole SVG from `source` (which it closes) at the requested size.
+std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name, int width, int height)
+{
+    std::optional<std::string> text = ReadSvgText(source, name);
+    return text ? RasteriseSvg(*text, name, width, height) : nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<Texture> ImageFile::Load(const std::string& path)
@@ -75,6 +90,25 @@ std::shared_ptr<Texture> ImageFile::Load(const std::string& path)
 std::shared_ptr<Texture> ImageFile::LoadSvg(const std::string& path, int width, int height)
 {
     return LoadSvgFrom(SDL_RWFromFile(path.c_str(), "rb"), path, width, height);
+}
+
+ScaledSvg ImageFile::LoadSvgAtScale(const std::string& path, float scale)
+{
+    std::optional<std::string> text = ReadSvgText(SDL_RWFromFile(path.c_str(), "rb"), path);
+    if (!text)
+        return {};
+    // The design width is the drawing's own size in whole pixels, as the
+    // rasteriser makes it; only a tag that does not tell is drawn to learn it.
+    std::optional<SvgSize> size = SvgSize::Read(*text);
+    if (!size || scale == 1.0f) {
+        std::shared_ptr<Texture> atDesignSize = RasteriseSvg(*text, path, 0, 0);
+        if (!atDesignSize || scale == 1.0f)
+            return {atDesignSize, atDesignSize ? atDesignSize->Width() : 0};
+        size = SvgSize{float(atDesignSize->Width()), float(atDesignSize->Height())};
+    }
+    const int designWidth = int(std::ceil(size->width));
+    int width = std::max(1, int(std::lround(float(designWidth) * scale)));
+    return {RasteriseSvg(*text, path, width, 0), designWidth};
 }
 
 std::shared_ptr<Texture> ImageFile::LoadFromMemory(const void* data, std::size_t size, const std::string& name,
