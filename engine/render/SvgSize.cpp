@@ -1,6 +1,8 @@
 #include "engine/render/SvgSize.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -93,6 +95,18 @@ std::optional<SvgSize> SvgSize::Read(std::string_view text)
     if (size.width <= 0 || size.height <= 0)
         return std::nullopt;
     return size;
+}
+
+SvgSize::Pixels SvgSize::PixelsAt(int requestedWidth, int requestedHeight) const
+{
+    float scale = 1.0f;
+    if (requestedWidth > 0 && requestedHeight > 0)
+        scale = std::min(float(requestedWidth) / width, float(requestedHeight) / height);
+    else if (requestedWidth > 0)
+        scale = float(requestedWidth) / width;
+    else if (requestedHeight > 0)
+        scale = float(requestedHeight) / height;
+    return {int(std::ceil(width * scale)), int(std::ceil(height * scale))};
 }
 
 } // namespace engine

@@ -14,6 +14,14 @@ struct SvgSize {
     float height = 0;
 
     static std::optional<SvgSize> Read(std::string_view text);
+
+    // The pixel size the rasteriser gives the drawing asked for at width x
+    // height (0,0: its own size; one side 0: it follows the aspect; both:
+    // fitted inside), with the rasteriser's own float arithmetic.
+    struct Pixels {
+        int width = 0, height = 0;
+    };
+    Pixels PixelsAt(int requestedWidth, int requestedHeight) const;
 };
 
 } // namespace engine

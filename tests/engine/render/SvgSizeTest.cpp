@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <BuildInfo.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,9 +45,9 @@ TEST_P(SvgSizeRead, AnswersWhatTheRasteriserDraws)
     EXPECT_FLOAT_EQ(size->width, c.size->width);
     EXPECT_FLOAT_EQ(size->height, c.size->height);
     auto drawn = ImageFile::LoadFromMemory(text.data(), text.size(), c.name);
-    ASSERT_TRUE(drawn);
-    EXPECT_EQ(drawn->Width(), int(std::ceil(size->width)));
-    EXPECT_EQ(drawn->Height(), int(std::ceil(size->height)));
+    ASSERT_TRUE(drawn && drawn->Surface());
+    EXPECT_EQ(drawn->Surface()->w, int(std::ceil(size->width)));
+    EXPECT_EQ(drawn->Surface()->h, int(std::ceil(size->height)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,9 +75,14 @@ TEST(SvgSizeRead, NoTagAnswersNothing)
     EXPECT_FALSE(SvgSize::Read("<svg width=\"10\" height=\"10\""));
 }
 
-// Every drawing the app ships is sized from its tag without a throwaway draw.
+// Every drawing the app ships is sized from its tag without a throwaway draw,
+// and drawn later at the size it was given before, whatever size is asked for.
 TEST(SvgSizeRead, EveryShippedDrawingTellsTheSizeItIsDrawnAt)
 {
+    struct Request {
+        int width, height;
+    };
+    const Request requests[] = {{0, 0}, {405, 0}, {0, 50}, {100, 100}, {7, 300}};
     int drawings = 0;
     for (const auto& entry : fs::recursive_directory_iterator(std::string(WOODENFISH_ASSET_DIR) + "/resources")) {
         if (entry.path().extension() != ".svg")
@@ -85,10 +91,18 @@ TEST(SvgSizeRead, EveryShippedDrawingTellsTheSizeItIsDrawnAt)
         const std::string file = entry.path().string();
         std::optional<SvgSize> size = SvgSize::Read(ReadFileBytes(file));
         ASSERT_TRUE(size) << file;
-        auto drawn = ImageFile::LoadSvg(file, 0, 0);
-        ASSERT_TRUE(drawn) << file;
-        EXPECT_EQ(drawn->Width(), int(std::ceil(size->width))) << file;
-        EXPECT_EQ(drawn->Height(), int(std::ceil(size->height))) << file;
+        for (const Request& request : requests) {
+            auto drawn = ImageFile::LoadSvg(file, request.width, request.height);
+            ASSERT_TRUE(drawn) << file;
+            const int width = drawn->Width(), height = drawn->Height();
+            ASSERT_TRUE(drawn->Surface()) << file;
+            EXPECT_EQ(drawn->Surface()->w, width) << file << " at " << request.width << "x" << request.height;
+            EXPECT_EQ(drawn->Surface()->h, height) << file << " at " << request.width << "x" << request.height;
+            if (request.width == 0 && request.height == 0) {
+                EXPECT_EQ(width, int(std::ceil(size->width))) << file;
+                EXPECT_EQ(height, int(std::ceil(size->height))) << file;
+            }
+        }
     }
     EXPECT_GT(drawings, 10);
 }
