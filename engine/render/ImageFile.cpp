@@ -58,15 +58,14 @@ std::optional<std::string> ReadSvgText(SDL_RWops* source, const std::string& nam
     return text;
 }
 
-// A new surface of the drawing at the requested size; nullptr after logging.
-SDL_Surface* RasteriseSurface(const std::string& text, const std::string& name, int width, int height)
+// A new surface of the drawing at the requested size; nullptr with SDL's
+// error set. It logs nothing: it may run on a worker thread.
+SDL_Surface* RasteriseSurface(const std::string& text, int width, int height)
 {
     SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = memory ? IMG_LoadSizedSVG_RW(memory, std::max(0, width), std::max(0, height)) : nullptr;
     if (memory)
         SDL_RWclose(memory);
-    if (!surface)
-        Log::Error("Cannot load image " + name + ": " + IMG_GetError());
     return surface;
 }
 
@@ -84,8 +83,7 @@ std::shared_ptr<Texture> RasteriseSvg(const std::string& text, const std::string
 {
     if (RefuseUnsized(text, name))
         return nullptr;
-    SDL_Surface* surface = RasteriseSurface(text, name, width, height);
-    return surface ? Wrap(surface, name) : nullptr;
+    return Wrap(RasteriseSurface(text, width, height), name);
 }
 
 // A drawing whose tag tells its size is drawn when its pixels are first
@@ -101,8 +99,7 @@ std::shared_ptr<Texture> SvgOnDemand(std::string text, const std::string& name, 
     const SvgSize::Pixels pixels = size->PixelsAt(width, height);
     auto kept = std::make_shared<const std::string>(std::move(text));
     return Texture::OnDemand(
-        pixels.width, pixels.height, [kept, name, width, height] { return RasteriseSurface(*kept, name, width, height); },
-        name);
+        pixels.width, pixels.height, [kept, width, height] { return RasteriseSurface(*kept, width, height); }, name);
 }
 
 // Reads the whole SVG from `source` (which it closes) at the requested size.

@@ -38,22 +38,49 @@ std::shared_ptr<Texture> Texture::OnDemand(int width, int height, PixelSource dr
     return texture;
 }
 
+Texture::Drawn Texture::Draw(const PixelSource& draw)
+{
+    Drawn drawn;
+    drawn.surface = draw();
+    if (!drawn.surface)
+        drawn.error = SDL_GetError();
+    return drawn;
+}
+
+void Texture::TakeDrawn(Drawn drawn) const
+{
+    if (!drawn.surface) {
+        Log::Error("Cannot load image " + name_ + ": " + drawn.error);
+        return;
+    }
+    surface_ = AsRgba32(drawn.surface, name_);
+    if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+        Log::Error("Texture " + name_ + ": drawn at " + std::to_string(surface_->w) + "x" + std::to_string(surface_->h) +
+                   ", not the " + std::to_string(width_) + "x" + std::to_string(height_) + " it was sized at");
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
 SDL_Surface* Texture::Surface() const
 {
-    if (!surface_ && draw_) {
-        surface_ = AsRgba32(draw_(), name_);
-        if (surface_ && (surface_->w != width_ || surface_->h != height_))
-            Log::Error("Texture " + name_ + ": drawn at " + std::to_string(surface_->w) + "x" +
-                       std::to_string(surface_->h) + ", not the " + std::to_string(width_) + "x" +
-                       std::to_string(height_) + " it was sized at");
-        width_ = surface_ ? surface_->w : width_;
-        height_ = surface_ ? surface_->h : height_;
-    }
+    if (ahead_.valid())
+        TakeDrawn(ahead_.get());
+    else if (!surface_ && draw_)
+        TakeDrawn(Draw(draw_));
     return surface_;
+}
+
+void Texture::DrawAhead()
+{
+    if (surface_ || !draw_ || ahead_.valid())
+        return;
+    ahead_ = std::async(std::launch::async, [draw = draw_] { return Draw(draw); });
 }
 
 void Texture::ReleaseRemakeablePixels()
 {
+    Surface();
     if (surface_ && draw_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
@@ -69,6 +96,8 @@ void Texture::MarkChanged()
 
 Texture::~Texture()
 {
+    if (ahead_.valid())
+        SDL_FreeSurface(ahead_.get().surface);
     if (surface_)
         SDL_FreeSurface(surface_);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
-    // Pixels that `draw` makes (a new surface, or nullptr after logging why)
-    // when first needed; until then the texture is width x height.
+    // Pixels that `draw` makes (a new surface, or nullptr with SDL's error
+    // set) when first needed; until then the texture is width x height. It may
+    // run on a worker thread (DrawAhead), so it touches nothing shared.
     using PixelSource = std::function<SDL_Surface*()>;
     static std::shared_ptr<Texture> OnDemand(int width, int height, PixelSource draw, std::string name = {});
     // A new texture holding the pixels of `x, y, width, height` (from the
@@ -38,6 +40,9 @@ public:
     const std::string& Name() const { return name_; }
     // The pixels, drawn first for a texture made on demand; nullptr when there are none.
     SDL_Surface* Surface() const;
+    // Starts drawing the pixels of a texture made on demand on a worker thread,
+    // for a picture about to be shown; Surface() then waits for them.
+    void DrawAhead();
     // Frees the pixels of a texture made on demand that nobody changed: they can
     // be drawn again. Others keep theirs.
     void ReleaseRemakeablePixels();
@@ -56,6 +61,13 @@ public:
 private:
     mutable SDL_Surface* surface_ = nullptr;
     mutable PixelSource draw_;
+    struct Drawn {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    mutable std::future<Drawn> ahead_;
+    static Drawn Draw(const PixelSource& draw);
+    void TakeDrawn(Drawn drawn) const;
     mutable int width_ = 0, height_ = 0;
     std::string name_;
     std::uint64_t version_ = 1;

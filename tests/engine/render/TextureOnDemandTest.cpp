@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include "support/LogCapture.h"
 #include "support/RenderTestPixels.h"
 #include "support/TempFolder.h"
 
@@ -73,6 +74,59 @@ TEST(TextureOnDemand, ADrawingThatFailsLeavesNoPixels)
     auto copy = texture->CopyRegion(0, 0, 2, 2);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetPixel(0, 0).a, 0.0f);
+}
+
+// Drawn ahead on a worker, the pixels are the same, drawn once, and ready when asked for.
+TEST(TextureDrawnAhead, IsTheSamePictureDrawnOnce)
+{
+    CountedDrawing ahead, inline_;
+    ahead.texture->DrawAhead();
+    ahead.texture->DrawAhead();
+    EXPECT_EQ(ahead.texture->Width(), 6);
+    ASSERT_TRUE(ahead.texture->Surface());
+    EXPECT_EQ(ahead.drawings, 1);
+    for (int x = 0; x < 6; ++x)
+        EXPECT_TRUE(PixelAt(*ahead.texture, x, 2).Near(PixelAt(*inline_.texture, x, 2), 0)) << x;
+    ahead.texture->ReleaseRemakeablePixels();
+    EXPECT_FALSE(ahead.texture->HasPixelsInMemory());
+    EXPECT_TRUE(PixelAt(*ahead.texture, 0, 0).Near(kRed));
+    EXPECT_EQ(ahead.drawings, 2);
+}
+
+TEST(TextureDrawnAhead, ChangesWaitForTheDrawingAndAreKept)
+{
+    CountedDrawing drawing;
+    drawing.texture->DrawAhead();
+    drawing.texture->SetPixel(0, 0, {0, 1, 0, 1});
+    drawing.texture->ReleaseRemakeablePixels();
+    EXPECT_TRUE(PixelAt(*drawing.texture, 0, 0).Near(kGreen));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 1, 0).Near(kRed));
+    EXPECT_EQ(drawing.drawings, 1);
+}
+
+TEST(TextureDrawnAhead, ATextureDroppedBeforeItsPixelsWereAskedForFreesThem)
+{
+    CountedDrawing drawing;
+    drawing.texture->DrawAhead();
+    drawing.texture.reset(); // waits for the worker; the leak check sees the surface freed
+    EXPECT_EQ(drawing.drawings, 1);
+}
+
+TEST(TextureDrawnAhead, AFailureIsLoggedWhenThePixelsAreAskedFor)
+{
+    LogCapture log(LogEcho::Off);
+    auto texture = Texture::OnDemand(
+        3, 3,
+        [] {
+            SDL_SetError("the drawing is broken");
+            return static_cast<SDL_Surface*>(nullptr);
+        },
+        "Panel/broken");
+    texture->DrawAhead();
+    EXPECT_EQ(texture->Surface(), nullptr);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].message.find("Panel/broken"), std::string::npos) << log.Entries()[0].message;
+    EXPECT_NE(log.Entries()[0].message.find("the drawing is broken"), std::string::npos) << log.Entries()[0].message;
 }
 
 class UploadedDrawing : public ::testing::Test {
