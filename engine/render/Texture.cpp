@@ -62,20 +62,50 @@ void Texture::TakeDrawn(Drawn drawn) const
     }
 }
 
+// An SDL thread, not a std::thread: SDL frees its per-thread error text only
+// for its own threads.
+struct Texture::Ahead {
+    PixelSource draw;
+    Drawn drawn;
+    SDL_Thread* thread = nullptr;
+
+    Drawn Wait()
+    {
+        SDL_WaitThread(thread, nullptr);
+        thread = nullptr;
+        return std::move(drawn);
+    }
+};
+
+int Texture::RunAhead(void* ahead)
+{
+    auto* work = static_cast<Ahead*>(ahead);
+    work->drawn = Draw(work->draw);
+    return 0;
+}
+
 SDL_Surface* Texture::Surface() const
 {
-    if (ahead_.valid())
-        TakeDrawn(ahead_.get());
-    else if (!surface_ && draw_)
+    if (ahead_) {
+        Drawn drawn = ahead_->Wait();
+        ahead_.reset();
+        TakeDrawn(std::move(drawn));
+    } else if (!surface_ && draw_) {
         TakeDrawn(Draw(draw_));
+    }
     return surface_;
 }
 
 void Texture::DrawAhead()
 {
-    if (surface_ || !draw_ || ahead_.valid())
+    if (surface_ || !draw_ || ahead_)
         return;
-    ahead_ = std::async(std::launch::async, [draw = draw_] { return Draw(draw); });
+    auto work = std::make_unique<Ahead>();
+    work->draw = draw_;
+    work->thread = SDL_CreateThread(&Texture::RunAhead, "draw-ahead", work.get());
+    // Without a worker the pixels are drawn when asked for, as for any other.
+    if (work->thread)
+        ahead_ = std::move(work);
 }
 
 void Texture::ReleaseRemakeablePixels()
@@ -96,8 +126,8 @@ void Texture::MarkChanged()
 
 Texture::~Texture()
 {
-    if (ahead_.valid())
-        SDL_FreeSurface(ahead_.get().surface);
+    if (ahead_)
+        SDL_FreeSurface(ahead_->Wait().surface);
     if (surface_)
         SDL_FreeSurface(surface_);
 }

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -65,8 +64,10 @@ private:
         SDL_Surface* surface = nullptr;
         std::string error;
     };
-    mutable std::future<Drawn> ahead_;
+    struct Ahead; // the worker drawing the pixels, while it runs
+    mutable std::unique_ptr<Ahead> ahead_;
     static Drawn Draw(const PixelSource& draw);
+    static int RunAhead(void* ahead);
     void TakeDrawn(Drawn drawn) const;
     mutable int width_ = 0, height_ = 0;
     std::string name_;
