@@ -4,6 +4,7 @@
 #include "engine/app/DesktopWindow.h"
 #include "engine/app/FrameRest.h"
 #include "engine/app/WindowEvents.h"
+#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/gui/ImmediateGui.h"
@@ -158,6 +159,7 @@ void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started, flo
 
 bool Application::Open(const ApplicationOptions& options, std::string& error)
 {
+    LargeBlocks::MapOnTheirOwn();
     auto& state = State();
     state.options = options;
     state.quit = false;

@@ -284,9 +284,6 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     gpu = nullptr;
     if (!texture)
         return true;
-    SDL_Surface* pixels = texture->Surface();
-    if (!pixels || pixels->w <= 0 || pixels->h <= 0)
-        return false;
     Upload& upload = uploads_[texture.get()];
     // The address may belong to a new texture once the old one died.
     if (upload.texture.lock() != texture) {
@@ -298,6 +295,9 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
         gpu = upload.gpu;
         return gpu != nullptr;
     }
+    SDL_Surface* pixels = texture->Surface();
+    if (!pixels || pixels->w <= 0 || pixels->h <= 0)
+        return false;
     upload.version = texture->Version();
     if (!upload.gpu || upload.width != pixels->w || upload.height != pixels->h) {
         if (upload.gpu)
@@ -324,6 +324,8 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     }
     ++stats_.uploads;
     gpu = upload.gpu;
+    // The upload holds the pixels now; a drawing can draw them again if asked.
+    texture->ReleaseRemakeablePixels();
     return true;
 }
 
