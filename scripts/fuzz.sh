@@ -2,8 +2,10 @@
 # Builds the libFuzzer targets (clang, into build-fuzz/ or $FUZZ_BUILD_DIR) and
 # runs each for SECONDS, seeded from the project's own files:
 #   scripts/fuzz.sh SECONDS [TARGET...]      (default: every target in fuzz/)
-# A crash stops the script with the target's name; its input is kept in
-# build-fuzz/artifacts/. JOBS sets the build's parallelism.
+# Targets run one after another, or FUZZ_PARALLEL at a time; each keeps its
+# corpus in build-fuzz/corpus/TARGET and its output in build-fuzz/TARGET.log.
+# Every target runs; the script fails at the end naming those that crashed,
+# whose inputs are kept in build-fuzz/artifacts/. JOBS sets the build's parallelism.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?"usage: scripts/fuzz.sh SECONDS [TARGET...]"}
@@ -53,18 +55,37 @@ seed_dirs() {
   esac
 }
 
-mkdir -p "$build/artifacts"
-for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target
-  mkdir -p "$corpus"
+# Runs one target and prints its figures; a crash leaves TARGET.failed beside its log.
+run_target() {
+  local target=$1 log=$build/$1.log runs coverage
+  mkdir -p "$build/corpus/$target"
   # shellcheck disable=SC2046
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$build/artifacts/$target-" "$corpus" $(seed_dirs "$target") >"$build/$target.log" 2>&1; then
-    tail -n 40 "$build/$target.log" >&2
+      -artifact_prefix="$build/artifacts/$target-" "$build/corpus/$target" $(seed_dirs "$target") >"$log" 2>&1; then
+    touch "$build/$target.failed"
+    tail -n 40 "$log" >&2
     echo "fuzz: $target failed; its input is in $build/artifacts/" >&2
-    exit 1
+    return
   fi
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.log" | grep -o '[0-9]*$')
-  coverage=$(grep -o 'cov: [0-9]*' "$build/$target.log" | tail -n 1)
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
   echo "fuzz: $target: $runs runs in $seconds s, $coverage, no failure"
+}
+
+mkdir -p "$build/artifacts"
+rm -f "$build"/*.failed
+parallel=${FUZZ_PARALLEL:-1}
+for target in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
+  run_target "$target" &
 done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  [ -e "$build/$target.failed" ] && failed+=("$target")
+done
+if ((${#failed[@]} > 0)); then
+  echo "fuzz: failed: ${failed[*]}" >&2
+  exit 1
+fi
