@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, into build-fuzz/ or $FUZZ_BUILD_DIR) and
-# runs each for SECONDS, seeded from the project's own files:
+# runs each for SECONDS, seeded from the project's own files and from what the
+# normal build's app and bundle packer write (build/ or $BUILD_DIR):
 #   scripts/fuzz.sh SECONDS [TARGET...]      (default: every target in fuzz/)
 # Targets run one after another, or FUZZ_PARALLEL at a time; each keeps its
 # corpus in build-fuzz/corpus/TARGET and its output in build-fuzz/TARGET.log.
@@ -11,11 +12,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?"usage: scripts/fuzz.sh SECONDS [TARGET...]"}
 shift
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+# The seeds are made by the app and the bundle packer of the normal build.
+tools=${BUILD_DIR:-$root/build}
 
 "$root/scripts/install-deps.sh" clang libclang-rt-dev
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DWOODENFISH_FUZZ=ON -DWOODENFISH_TESTS=OFF -DWOODENFISH_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz woodenfish woodenfish_bundle_packer
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz
+[ -f "$tools/CMakeCache.txt" ] || cmake -S "$root" -B "$tools" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$tools" -j"${JOBS:-$(nproc)}" --target woodenfish woodenfish_bundle_packer
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -31,14 +36,14 @@ record_json='{"totalValue": 12, "dayValue": 3, "woodenFishId": 2, "playGameCount
 printf '%s' "$record_json" >"$seeds/record_json/record.json"
 printf '{"file":4,"mirror":5}' >"$seeds/record_json/versions.json"
 printf 'frames 3\nquit\n' >"$seeds/start.txt"
-ASAN_OPTIONS=detect_leaks=0 "$build/woodenfish" --headless --data-dir "$seeds/app" --script "$seeds/start.txt" >/dev/null 2>&1
+"$tools/woodenfish" --headless --data-dir "$seeds/app" --script "$seeds/start.txt" >/dev/null 2>&1
 cp "$seeds/app/json/woodenfish.tavvel" "$seeds/record_text/"
 mkdir -p "$seeds/source/ui/Panel" "$seeds/source/common"
 cp "$root/assets/resources/Panel/TipPanel.json" "$seeds/source/ui/Panel/"
 printf 'shared\n' >"$seeds/source/common/note.txt"
 printf '{"bundles": [{"name": "ui", "dependencies": ["common"]}, {"name": "common", "dependencies": []}]}' \
   >"$seeds/source/bundles.json"
-"$build/tools/woodenfish_bundle_packer" "$seeds/source" "$seeds/bundle" >/dev/null
+"$tools/tools/woodenfish_bundle_packer" "$seeds/source" "$seeds/bundle" >/dev/null
 cp "$seeds/source/bundles.json" "$seeds/manifest/"
 
 seed_dirs() {
@@ -50,7 +55,7 @@ seed_dirs() {
     fuzz_script) echo "$root/scripts" ;;
     fuzz_bundle) echo "$seeds/bundle" ;;
     fuzz_manifest) echo "$seeds/manifest" ;;
-    fuzz_table_file) echo "$build/install/Configs" ;;
+    fuzz_table_file) echo "$tools/install/Configs" ;;
     fuzz_csv_*) echo "$root/assets/tables" ;;
   esac
 }
