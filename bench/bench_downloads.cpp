@@ -100,8 +100,10 @@ PolledRun PolledDownload()
         ++run.frames;
         frameStart += FrameTime;
         // The rest of the frame as the frame loop spends it.
-        engine::Downloads::ReadUntil(frameStart);
-        std::this_thread::sleep_until(frameStart);
+        if (engine::Downloads::ReadUntil(frameStart))
+            frameStart = Clock::now();
+        else
+            std::this_thread::sleep_until(frameStart);
     }
     run.seconds = Seconds(Clock::now() - start);
     run.meanPollUs = pollTotal / double(run.frames);

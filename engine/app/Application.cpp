@@ -275,7 +275,10 @@ int Application::Run()
         // Pace at the target rate: wait out the rest of this frame.
         int fps = std::max(1, Platform::TargetFrameRate());
         auto due = frameStart + std::chrono::microseconds(1000000 / fps);
-        Downloads::ReadUntil(due); // a running download reads on meanwhile
+        // A running download reads on meanwhile; one that finishes is handed
+        // over by a frame at once.
+        if (Downloads::ReadUntil(due))
+            continue;
         auto now = SteadyClock::now();
         if (now < due)
             SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));

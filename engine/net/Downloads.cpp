@@ -102,18 +102,20 @@ void Downloads::Advance()
     }
 }
 
-void Downloads::ReadUntil(std::chrono::steady_clock::time_point until)
+bool Downloads::ReadUntil(std::chrono::steady_clock::time_point until)
 {
     auto& state = State();
     while (!state.running.empty()) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now()).count();
         if (left <= 0)
-            return;
+            return false;
         curl_multi_poll(state.multi, nullptr, 0, int(left), nullptr);
         int stillRunning = 0;
         curl_multi_perform(state.multi, &stillRunning);
-        FinishDone();
+        if (FinishDone() > 0)
+            return true;
     }
+    return false;
 }
 
 std::size_t Downloads::ActiveCount() { return State().running.size(); }

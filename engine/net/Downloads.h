@@ -26,9 +26,10 @@ public:
     // Requests sent and not yet finished.
     static std::size_t ActiveCount();
     // Spends the time until `until` waiting on the running transfers and
-    // reading what arrives; returns at once when nothing runs. The frame loop
-    // calls it where it would rest before the next frame.
-    static void ReadUntil(std::chrono::steady_clock::time_point until);
+    // reading what arrives; returns at once when nothing runs, and true as
+    // soon as a transfer finished, so that the frame loop, which calls it where
+    // it would rest before the next frame, hands the result over at once.
+    static bool ReadUntil(std::chrono::steady_clock::time_point until);
 
     // A PEM file of certificate authorities to trust instead of the system's
     // store, for requests sent from now on; empty: the system's store.

@@ -154,8 +154,11 @@ TEST_F(DownloadRequestTest, ARunningRequestReadsOnBetweenFramesUntilItEnds)
     auto request = engine::DownloadRequest::Get(server.Url("/between.bin"));
     request->Send();
     // A generous limit that only keeps a broken transfer from hanging the test.
-    engine::Downloads::ReadUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    EXPECT_TRUE(engine::Downloads::ReadUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60)))
+        << "the wait tells that a transfer finished";
     ASSERT_TRUE(request->IsDone()) << "the wait ends with the transfer, not with the limit";
+    EXPECT_FALSE(engine::Downloads::ReadUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60)))
+        << "with nothing running there is nothing to tell";
     EXPECT_FALSE(request->HasError()) << request->Error();
     EXPECT_EQ(request->Text(), body);
     EXPECT_EQ(engine::Downloads::ActiveCount(), 0u);
