@@ -16,11 +16,17 @@
 // started. Members the text lacks keep their new-record values; members that
 // are no field are ignored.
 #include "app/data/IData.h"
+#include "app/data/RecordSnapshot.h"
 #include "engine/json/JsonRecord.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+namespace engine {
+class KeyValueConnection;
+}
 
 class JsonDataTool {
 public:
@@ -43,13 +49,37 @@ public:
 
     JsonDataTool() = default;
 
-    // Stores `jsonData` in the file `_path` of the store's folder and in the mirror.
+    // Stores `jsonData` in the file `_path` of the store's folder and in the
+    // mirror, durably, before it returns.
     template <class T>
     static Written WriteJson(const std::string& _path, const T& jsonData)
     {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
-        return WriteText(_path, engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace));
+        return WriteText(_path, TextOf(jsonData));
     }
+
+    // The same write in parts, for a writer that does the waiting elsewhere.
+    // The record as it would be stored, or none when the store cannot work
+    // (no folder, no cipher: logged).
+    template <class T>
+    static std::optional<RecordSnapshot> Snapshot(const std::string& _path, const T& jsonData)
+    {
+        static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
+        return SnapshotOf(_path, TextOf(jsonData));
+    }
+    // Replaces the record file with the snapshot's text, synced when `durable`
+    // (FileSystem::WriteAtomic), else only written and renamed
+    // (FileSystem::ReplaceUnsynced). A failure is logged.
+    static bool WriteFile(const RecordSnapshot& snapshot, bool durable);
+    // The mirror's write: the snapshot's text and, beside it, the versions
+    // that say which copy is newer, in one transaction. `fileWritten`: the
+    // file holds this snapshot durably.
+    static bool WriteMirror(engine::KeyValueConnection& store, const RecordSnapshot& snapshot, bool fileWritten,
+                            std::string& error);
+    static Written Reached(bool fileWritten, bool mirrored);
+    // The lines logged when the file or the mirror could not be written.
+    static std::string FileFailure(const std::string& error);
+    static std::string MirrorFailure(const std::string& error);
 
     // The stored record, or a new one that has just been stored.
     template <class T>
@@ -98,6 +128,12 @@ private:
         bool rewrite = false; // one copy lags behind the one read
     };
 
+    template <class T>
+    static std::string TextOf(const T& jsonData)
+    {
+        return engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace);
+    }
+    static std::optional<RecordSnapshot> SnapshotOf(const std::string& _path, const std::string& jsonText);
     static Written WriteText(const std::string& _path, const std::string& jsonText);
     static Stored ReadStored(const std::string& _path);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);

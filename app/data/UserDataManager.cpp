@@ -3,7 +3,9 @@
 #include "app/core/MessageManager.h"
 #include "app/core/TipNotice.h"
 #include "app/data/JsonDataTool.h"
+#include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
+#include "engine/time/FrameSteps.h"
 
 namespace {
 
@@ -22,14 +24,29 @@ UserDataManager::UserDataManager() : filePath("woodenfish.tavvel") {}
 void UserDataManager::Init()
 {
     Singleton<UserDataManager>::Init();
+    static const bool caughtUpEveryFrame = [] {
+        engine::FrameSteps::Add(engine::FrameStage::EndOfFrame, [] {
+            if (HasInstance())
+                Instance().CatchUp();
+        });
+        return true;
+    }();
+    (void)caughtUpEveryFrame;
     JsonDataTool::Source source;
     userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
     if (source == JsonDataTool::Source::Unreadable)
         Tell("功德记录读不出来，原档已留存，从零记起",
              "the stored merit record cannot be read; it is kept beside the record and a new record is started");
+    const std::optional<StoreVersions> versions = StoreVersions::Read(filePath);
+    fileLags = versions && versions->MirrorIsNewer();
+    writer = std::make_unique<RecordWriter>();
 }
 
-void UserDataManager::Dispose() { userData.reset(); }
+void UserDataManager::Dispose()
+{
+    writer.reset();
+    userData.reset();
+}
 
 UserData* UserDataManager::Record() const
 {
@@ -41,9 +58,33 @@ UserData* UserDataManager::Record() const
 void UserDataManager::WriteData()
 {
     UserData* data = Record();
-    if (!data)
+    if (!data || !writer)
         return;
-    if (JsonDataTool::WriteJson(filePath, *data) != JsonDataTool::Written::Neither) {
+    CatchUp();
+    std::optional<RecordSnapshot> snapshot = JsonDataTool::Snapshot(filePath, *data);
+    if (!snapshot) {
+        Settle(JsonDataTool::Written::Neither);
+        return;
+    }
+    // While a copy is missing a write, the whole write waits for the disk.
+    const bool waitForDisk = unstored || fileLags;
+    if (waitForDisk)
+        writer->Wait();
+    const bool fileWritten = JsonDataTool::WriteFile(*snapshot, waitForDisk);
+    if (fileWritten && !waitForDisk) {
+        writer->Submit(std::move(*snapshot));
+        return;
+    }
+    writer->WriteMirrorNow(*snapshot, fileWritten);
+    CatchUp();
+}
+
+void UserDataManager::Settle(JsonDataTool::Written written)
+{
+    // A write that missed the mirror left the versions as they were.
+    if (written == JsonDataTool::Written::Both || written == JsonDataTool::Written::MirrorOnly)
+        fileLags = written == JsonDataTool::Written::MirrorOnly;
+    if (written != JsonDataTool::Written::Neither) {
         if (unstored)
             engine::Log::Warning("the merit record is stored again");
         unstored = false;
@@ -55,8 +96,34 @@ void UserDataManager::WriteData()
     unstored = true;
 }
 
+void UserDataManager::CatchUp()
+{
+    if (!writer)
+        return;
+    RecordWriter::News news = writer->TakeNews();
+    for (const std::string& line : news.errors)
+        LogOnce(line);
+    if (news.latest) {
+        if (*news.latest == JsonDataTool::Written::Both)
+            lastError.clear();
+        Settle(*news.latest);
+    }
+}
+
+void UserDataManager::LogOnce(const std::string& line)
+{
+    if (line == lastError)
+        return;
+    lastError = line;
+    engine::Log::Error(line);
+}
+
 void UserDataManager::Flush()
 {
+    if (!writer)
+        return;
+    writer->Wait();
+    CatchUp();
     if (unstored)
         WriteData();
 }

@@ -1,13 +1,20 @@
 #pragma once
 // The owner and only writer of the player record. Every change is stored whole
-// through JsonDataTool before the call returns; a change of the merit total is
-// announced on the bus as "OnHandleTotalMessage" (no payload), after the write.
+// through JsonDataTool; a change of the merit total is announced on the bus as
+// "OnHandleTotalMessage" (no payload), after the write.
+//
+// Before a change returns, the record file holds it (written and renamed, not
+// synced), so a killed process keeps every change it made. The syncs and the
+// mirror's commit wait on the RecordWriter's thread, which catches up within
+// one disk wait; Flush and the end of the manager wait for it.
 //
 // A write that reaches neither copy (a read-only or full disk) keeps the record
 // in memory: the user is told once with a tip, and every later change tries to
 // store the whole record again, so the first write that succeeds keeps all of
 // it. A stored record that cannot be read at all is told the same way.
 #include "app/core/Singleton.h"
+#include "app/data/JsonDataTool.h"
+#include "app/data/RecordWriter.h"
 #include "app/data/UserData.h"
 
 #include "engine/core/Handle.h"
@@ -67,17 +74,30 @@ public:
     void ResetTotalValue();
     void UpdatePlayGameCount();
 
-    // Stores the record again when the last write reached neither copy (at the
-    // end of a run, so strikes counted in memory get one more chance).
+    // Waits for the writer's last write, then stores the record again when
+    // the last write reached neither copy (at the end of a run, so strikes
+    // counted in memory get one more chance).
     void Flush();
+    // Logs what the writer thread reported and acts on it (every frame, and
+    // before every write).
+    void CatchUp();
 
 private:
     UserDataManager();
     void WriteData();
+    // How a write turned out: the tip and the log when nothing was stored.
+    void Settle(JsonDataTool::Written written);
+    void LogOnce(const std::string& line);
     // The record; logs and answers nullptr after Dispose.
     UserData* Record() const;
 
     std::unique_ptr<UserData> userData;
     std::string filePath; // file name in the store's folder, also the mirror's key
     bool unstored = false; // the last write reached neither copy; the user has been told
+    // The file did not take the last write, so the mirror is the newer copy:
+    // until a write reaches both, each one waits for the disk, because a file
+    // replaced but not yet synced would not be read before the mirror.
+    bool fileLags = false;
+    std::string lastError; // the writer's last error line, logged once until a write succeeds
+    std::unique_ptr<RecordWriter> writer;
 };

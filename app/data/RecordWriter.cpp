@@ -1,0 +1,87 @@
+#include "app/data/RecordWriter.h"
+
+#include "engine/storage/FileSystem.h"
+
+#include <utility>
+
+using Written = JsonDataTool::Written;
+
+RecordWriter::RecordWriter() : thread_([this] { Run(); }) {}
+
+RecordWriter::~RecordWriter()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void RecordWriter::Submit(RecordSnapshot snapshot)
+{
+    {
+        std::lock_guard lock(mutex_);
+        waiting_ = std::move(snapshot);
+    }
+    changed_.notify_all();
+}
+
+void RecordWriter::Wait()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+}
+
+JsonDataTool::Written RecordWriter::WriteMirrorNow(const RecordSnapshot& snapshot, bool fileWritten)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+    std::string error;
+    const bool mirrored = JsonDataTool::WriteMirror(mirror_, snapshot, fileWritten, error);
+    if (!mirrored)
+        news_.errors.push_back(JsonDataTool::MirrorFailure(error));
+    news_.latest = JsonDataTool::Reached(fileWritten, mirrored);
+    return *news_.latest;
+}
+
+RecordWriter::News RecordWriter::TakeNews()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(news_, News{});
+}
+
+void RecordWriter::Run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return waiting_ || stopping_; });
+        if (!waiting_)
+            return; // stopping, with nothing left to write
+        RecordSnapshot snapshot = std::move(*waiting_);
+        waiting_.reset();
+        busy_ = true;
+        lock.unlock();
+        std::vector<std::string> errors;
+        const Written written = Store(snapshot, errors);
+        lock.lock();
+        busy_ = false;
+        news_.errors.insert(news_.errors.end(), errors.begin(), errors.end());
+        news_.latest = written;
+        changed_.notify_all();
+    }
+}
+
+JsonDataTool::Written RecordWriter::Store(const RecordSnapshot& snapshot, std::vector<std::string>& errors)
+{
+    // The file first: the versions committed with the mirror may only say the
+    // file holds this generation once it is on the disk.
+    std::string error;
+    const bool fileWritten = engine::FileSystem::SyncReplaced(snapshot.filePath, error);
+    if (!fileWritten)
+        errors.push_back(JsonDataTool::FileFailure(error));
+    const bool mirrored = JsonDataTool::WriteMirror(mirror_, snapshot, fileWritten, error);
+    if (!mirrored)
+        errors.push_back(JsonDataTool::MirrorFailure(error));
+    return JsonDataTool::Reached(fileWritten, mirrored);
+}
