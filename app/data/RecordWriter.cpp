@@ -30,13 +30,21 @@ void RecordWriter::Submit(RecordSnapshot snapshot)
 void RecordWriter::Wait()
 {
     std::unique_lock lock(mutex_);
+    WaitUntilIdle(lock);
+}
+
+void RecordWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock)
+{
+    hurry_ = true;
+    changed_.notify_all();
     changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+    hurry_ = false;
 }
 
 JsonDataTool::Written RecordWriter::WriteMirrorNow(const RecordSnapshot& snapshot, bool fileWritten)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !waiting_ && !busy_; });
+    WaitUntilIdle(lock);
     std::string error;
     const bool mirrored = JsonDataTool::WriteMirror(mirror_, snapshot, fileWritten, error);
     if (!mirrored)
@@ -58,6 +66,8 @@ void RecordWriter::Run()
         changed_.wait(lock, [this] { return waiting_ || stopping_; });
         if (!waiting_)
             return; // stopping, with nothing left to write
+        changed_.wait_until(lock, lastRound_ + Pace, [this] { return stopping_ || hurry_; });
+        lastRound_ = std::chrono::steady_clock::now();
         RecordSnapshot snapshot = std::move(*waiting_);
         waiting_.reset();
         busy_ = true;

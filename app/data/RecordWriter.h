@@ -4,8 +4,10 @@
 // killed process); the writer syncs the file and its folder and commits the
 // mirror, so the record survives a power cut too. Snapshots that arrive while
 // it works are coalesced: only the latest is written, the others are older
-// states of the same record. A writer that is kept busy still syncs once per
-// round, about once per disk wait, and so well within a second.
+// states of the same record. Rounds start at most every Pace, so that the
+// main thread's file writes seldom meet a sync in the file system's journal,
+// and a power cut loses at most Pace and one disk wait of strikes; Wait()
+// and the end skip the pause.
 //
 // The writer logs nothing and calls nothing back: what happened waits in
 // TakeNews() for the main thread, which logs it and decides what to do.
@@ -13,6 +15,7 @@
 #include "app/data/RecordSnapshot.h"
 #include "engine/storage/KeyValueConnection.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -27,6 +30,8 @@ public:
         std::vector<std::string> errors;            // lines for the log, in order
         std::optional<JsonDataTool::Written> latest; // what the last finished write reached
     };
+
+    static constexpr std::chrono::milliseconds Pace{200};
 
     RecordWriter();
     RecordWriter(const RecordWriter&) = delete;
@@ -48,6 +53,8 @@ public:
 
 private:
     void Run();
+    // Waits, the pace skipped, until everything handed over is written.
+    void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
     // One snapshot's durable write; called with `lock` released.
     JsonDataTool::Written Store(const RecordSnapshot& snapshot, std::vector<std::string>& errors);
 
@@ -56,6 +63,8 @@ private:
     std::optional<RecordSnapshot> waiting_; // the latest snapshot not yet taken
     bool busy_ = false;                     // a snapshot is being written
     bool stopping_ = false;
+    bool hurry_ = false; // someone waits: no pause before the next round
+    std::chrono::steady_clock::time_point lastRound_{};
     News news_;
     engine::KeyValueConnection mirror_; // used by one thread at a time: the writer, or WriteMirrorNow after Wait
     std::thread thread_;                // last: starts once the rest is built
