@@ -133,6 +133,24 @@ std::string FileSystem::TemporaryPathFor(const std::string& path) { return path 
 
 namespace {
 
+// Puts the temporary file in the place of `path`. Unsynced, it is swapped
+// with the old file, which then goes: ext4 flushes a file renamed over
+// another at once, a disk wait the caller of an unsynced write cannot afford.
+int Replace(const std::string& temporary, const std::string& path, bool synced)
+{
+    const FileCalls& calls = FileCalls::Current();
+    if (!synced && ::access(path.c_str(), F_OK) == 0) {
+        const int swapped = calls.exchange(temporary.c_str(), path.c_str());
+        if (swapped == 0) {
+            ::unlink(temporary.c_str());
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return swapped; // a file system without the swap takes the rename
+    }
+    return calls.rename(temporary.c_str(), path.c_str());
+}
+
 // Writes `bytes` to the temporary file of `path` (synced when `sync`) and
 // renames it over `path`; false with the reason, the temporary file removed.
 bool WriteAndRename(const std::string& path, std::string_view bytes, bool sync, std::string& error)
@@ -159,7 +177,7 @@ bool WriteAndRename(const std::string& path, std::string_view bytes, bool sync, 
         return fail("cannot look at", temporary, errno);
     if (int code = file.Close())
         return fail("cannot close", temporary, code);
-    if (calls.rename(temporary.c_str(), path.c_str()) != 0)
+    if (Replace(temporary, path, sync) != 0)
         return fail("cannot rename over", path, errno);
     // A rename that reported success but did not take would leave the old file
     // looking like the new one.

@@ -72,6 +72,11 @@ public:
                 return system.rename(from, to);
             return fault_.kind == FaultKind::NoEffect ? 0 : Fail();
         };
+        calls.exchange = [this, system](const char* from, const char* to) {
+            if (!Faulty(FileCall::Rename))
+                return system.exchange(from, to);
+            return fault_.kind == FaultKind::NoEffect ? 0 : Fail();
+        };
         engine::FileCalls::Use(std::move(calls));
     }
     FaultyFileCalls(const FaultyFileCalls&) = delete;

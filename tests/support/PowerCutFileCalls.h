@@ -72,8 +72,11 @@ public:
             if (Dead())
                 return -1;
             const int result = system.fsync(fd);
-            if (result == 0 && folderFds_.count(fd))
+            if (result == 0 && folderFds_.count(fd)) {
+                // Files removed (not a call of the seam) are gone from the folder.
+                std::erase_if(live_, [this](const auto& entry) { return !std::filesystem::exists(folder_ / entry.first); });
                 durable_ = live_;
+            }
             else if (result == 0 && fileFds_.count(fd))
                 nodes_[fileFds_[fd]] = ReadFile("/proc/self/fd/" + std::to_string(fd));
             return result;
@@ -97,6 +100,16 @@ public:
                 live_[*toName] = live_[*fromName];
                 live_.erase(*fromName);
             }
+            return result;
+        };
+        calls.exchange = [this, system](const char* from, const char* to) {
+            std::lock_guard lock(mutex_);
+            if (Dead())
+                return -1;
+            const int result = system.exchange(from, to);
+            const auto fromName = NameIn(from), toName = NameIn(to);
+            if (result == 0 && fromName && toName)
+                std::swap(live_[*fromName], live_[*toName]);
             return result;
         };
         engine::FileCalls::Use(std::move(calls));
