@@ -6,8 +6,9 @@
 //
 // The file is replaced atomically (temporary file, sync, rename), so a kill at
 // any moment leaves the old record or the new one. Beside the mirror, in the
-// same transaction, StoreVersions says which copy is newer, so a write that
-// reached only one copy is not undone by the next start.
+// same transaction (WriteMirror, on a KeyValueConnection: durable at commit),
+// StoreVersions says which copy is newer, so a write that reached only one
+// copy is not undone by the next start.
 //
 // Reading takes the newest copy that reads: the file, or the mirror when the
 // file is missing, does not read or is older. When neither reads, the most
