@@ -24,14 +24,13 @@ UserDataManager::UserDataManager() : filePath("woodenfish.tavvel") {}
 void UserDataManager::Init()
 {
     Singleton<UserDataManager>::Init();
-    static const bool caughtUpEveryFrame = [] {
+    [[maybe_unused]] static const bool caughtUpEveryFrame = [] {
         engine::FrameSteps::Add(engine::FrameStage::EndOfFrame, [] {
             if (HasInstance())
                 Instance().CatchUp();
         });
         return true;
     }();
-    (void)caughtUpEveryFrame;
     JsonDataTool::Source source;
     userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
     if (source == JsonDataTool::Source::Unreadable)

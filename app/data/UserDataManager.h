@@ -3,8 +3,8 @@
 // through JsonDataTool; a change of the merit total is announced on the bus as
 // "OnHandleTotalMessage" (no payload), after the write.
 //
-// Before a change returns, the record file holds it (written and renamed, not
-// synced), so a killed process keeps every change it made. The syncs and the
+// Before a change returns, the record file holds it (written and swapped in,
+// not synced), so a killed process keeps every change it made. The syncs and the
 // mirror's commit wait on the RecordWriter's thread, which catches up within
 // one disk wait; Flush and the end of the manager wait for it.
 //

@@ -146,7 +146,8 @@ int Replace(const std::string& temporary, const std::string& path, bool synced)
             return 0;
         }
         if (errno != EINVAL && errno != ENOSYS)
-            return swapped; // a file system without the swap takes the rename
+            return swapped;
+        // A file system that cannot swap takes the rename.
     }
     return calls.rename(temporary.c_str(), path.c_str());
 }
