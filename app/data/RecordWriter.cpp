@@ -20,11 +20,15 @@ RecordWriter::~RecordWriter()
 
 void RecordWriter::Submit(RecordSnapshot snapshot)
 {
+    bool news = false;
     {
         std::lock_guard lock(mutex_);
+        // A writer that already has a snapshot waiting will take this one in its place.
+        news = !waiting_;
         waiting_ = std::move(snapshot);
     }
-    changed_.notify_all();
+    if (news)
+        changed_.notify_all();
 }
 
 void RecordWriter::Wait()

@@ -139,15 +139,15 @@ namespace {
 int Replace(const std::string& temporary, const std::string& path, bool synced)
 {
     const FileCalls& calls = FileCalls::Current();
-    if (!synced && ::access(path.c_str(), F_OK) == 0) {
+    if (!synced) {
         const int swapped = calls.exchange(temporary.c_str(), path.c_str());
         if (swapped == 0) {
             ::unlink(temporary.c_str());
             return 0;
         }
-        if (errno != EINVAL && errno != ENOSYS)
+        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
             return swapped;
-        // A file system that cannot swap takes the rename.
+        // No old file yet, or a file system that cannot swap: the rename.
     }
     return calls.rename(temporary.c_str(), path.c_str());
 }
