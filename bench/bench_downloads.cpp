@@ -1,10 +1,13 @@
 // Downloads polled once per frame. A 10 MB file over loopback HTTPS read the
 // way the app reads it (AssetBundleManager::DownLoadAsset, the downloads
 // advanced and the loader polled once per 90 Hz frame, the rest of the frame
-// spent waiting) against the curl program downloading the same file from the
+// spent as the frame loop spends it, reading what arrives) against the curl program downloading the same file from the
 // same server; the ratio of the two times is printed. Then the cost of one
 // frame's polling: no request, one request whose server has not answered yet,
 // and one request receiving at full speed.
+//
+//   build/bench/bench_downloads [--figure-rounds N]
+// (--figure-rounds: only N alternating rounds, one line each, for bench/figures.sh)
 #include "app/core/MonoUpdateManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "engine/core/Log.h"
@@ -70,7 +73,8 @@ struct PolledRun {
 };
 
 // The app's way: DownLoadAsset, then once per 90 Hz frame advance the downloads
-// and poll the loader; the rest of the frame the program waits.
+// and poll the loader; the rest of the frame goes to the transfer, as in the
+// frame loop's rest.
 PolledRun PolledDownload()
 {
     AssetBundleManager::ResetForTests();
@@ -95,6 +99,8 @@ PolledRun PolledDownload()
         run.maxPollUs = std::max(run.maxPollUs, us);
         ++run.frames;
         frameStart += FrameTime;
+        // The rest of the frame as the frame loop spends it.
+        engine::Downloads::ReadUntil(frameStart);
         std::this_thread::sleep_until(frameStart);
     }
     run.seconds = Seconds(Clock::now() - start);
@@ -165,6 +171,16 @@ void BM_AdvanceWhileTheServerHasNotAnswered(benchmark::State& state)
 }
 BENCHMARK(BM_AdvanceWhileTheServerHasNotAnswered)->Name("poll/one request waiting for its answer");
 
+// The app's way and the curl program, alternately, one line a round.
+int FigureRounds(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        const double polled = PolledDownload().seconds;
+        std::printf("polled_ms=%.2f curl_ms=%.2f\n", polled * 1e3, CurlProgramDownload() * 1e3);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,12 +190,15 @@ int main(int argc, char** argv)
     // One of each first, so that connections, sessions and the file are warm.
     PolledDownload();
     CurlProgramDownload();
-    std::vector<double> polled, curl;
+    if (argc == 3 && std::string(argv[1]) == "--figure-rounds")
+        return FigureRounds(std::atoi(argv[2]));
+    std::vector<double> polled, curl, throughput;
     PolledRun last;
     for (int i = 0; i < 5; ++i) {
         last = PolledDownload();
         polled.push_back(last.seconds);
         curl.push_back(CurlProgramDownload());
+        throughput.push_back(curl.back() / polled.back());
     }
     const double polledSeconds = Median(polled), curlSeconds = Median(curl);
     std::printf("10 MB over loopback HTTPS, median of 5:\n");
@@ -187,6 +206,9 @@ int main(int argc, char** argv)
                 FileSize / polledSeconds / 1e6, last.frames);
     std::printf("  curl program:                %.1f ms (%.0f MB/s)\n", curlSeconds * 1e3, FileSize / curlSeconds / 1e6);
     std::printf("  ratio polled / curl:         %.2f\n", polledSeconds / curlSeconds);
+    std::sort(throughput.begin(), throughput.end());
+    std::printf("  throughput polled / curl, pair by pair: min %.2f, median %.2f, max %.2f\n", throughput.front(),
+                Median(throughput), throughput.back());
     std::printf("one frame's poll while 10 MB arrive: mean %.0f us, max %.0f us\n", last.meanPollUs, last.maxPollUs);
     std::printf("the poll that reads a 10 MB local file (worst of 5): %.1f ms\n\n", LocalFilePollMs());
 

@@ -5,20 +5,25 @@
 //   - from the start of main() to the first drawn frame, and to the main
 //     screen's first frame;
 //   - CPU time of an idle main screen over 10 s of wall time, as a share of
-//     one core;
+//     one core, and how many of those frames a system needed (this headless
+//     run never rests; a window rests through the others, bench/idle-cpu.sh);
 //   - frame work (update and draw, Application::LastFrameWorkMs) while the fish
 //     is pressed 20 times a second for 30 s, the player record written at
-//     every strike; median, 99th percentile, worst.
+//     every strike; median, 99th percentile, worst and the count over 11.1 ms
+//     (a 90 Hz frame), and the same for the main thread's CPU time per frame,
+//     which a loaded machine disturbs less than wall time.
 // Both run in the app's own frame loop, paced at its target rate on real time.
 //   - resident memory (VmRSS) on the main screen, before and after the strikes.
 //
 //   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S]
+// (bench/figures.sh runs it with a shorter strike and no idle phase.)
 #include "app/config/ConfigData.h"
 #include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/ui/PanelClasses.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/FrameRest.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
@@ -35,6 +40,7 @@
 
 #include <BuildInfo.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,6 +79,13 @@ double CpuSeconds()
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * double(now.tv_sec) + 1e-6 * double(now.tv_nsec);
+}
+
 double Percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -102,12 +115,14 @@ struct Run {
     Phase phase = Phase::Idle;
     Clock::time_point phaseStart = Clock::now();
     double cpuStart = CpuSeconds();
-    long drawnStart = 0, idleFrames = 0, idleDrawn = 0;
+    long drawnStart = 0, idleFrames = 0, idleDrawn = 0, idleBusy = 0;
     double idleWall = 0, idleCpu = 0;
     double strikeEnd = 0, nextPress = 0;
     engine::Vector2 pressAt;
     int presses = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
+    double lastThreadCpu = 0;
 };
 Run run;
 
@@ -186,6 +201,8 @@ int main(int argc, char** argv)
         switch (run.phase) {
         case Phase::Idle:
             ++run.idleFrames;
+            if (engine::FrameRest::SystemsNeed().IsNow())
+                ++run.idleBusy;
             if (seconds < idleSeconds)
                 return;
             run.idleWall = seconds;
@@ -194,10 +211,14 @@ int main(int argc, char** argv)
             run.phase = Phase::Strike;
             run.nextPress = engine::Time::GameTime();
             run.strikeEnd = engine::Time::GameTime() + strikeSeconds;
+            run.lastThreadCpu = ThreadCpuMs();
             return;
         case Phase::Strike:
             // The work of the frame before this one (this one's is set after this step).
             run.frameMs.push_back(engine::Application::LastFrameWorkMs());
+            // From this step to the last: one frame's work, the paced wait costs no CPU.
+            run.frameCpuMs.push_back(ThreadCpuMs() - run.lastThreadCpu);
+            run.lastThreadCpu = ThreadCpuMs();
             if (engine::Time::GameTime() >= run.strikeEnd) {
                 run.phase = Phase::Settle;
                 run.phaseStart = Clock::now();
@@ -211,6 +232,7 @@ int main(int argc, char** argv)
     });
     engine::Application::Run();
     run.frameMs.erase(run.frameMs.begin());
+    run.frameCpuMs.erase(run.frameCpuMs.begin());
     std::int64_t counted = UserDataManager::Instance().DayValue() - before;
     long rssAfter = ResidentKb();
     engine::Application::Close();
@@ -221,6 +243,11 @@ int main(int argc, char** argv)
                 run.presses, (long long)counted, run.frameMs.size());
     std::printf("  frame work median / p99 / worst: %.2f / %.2f / %.2f ms\n", Percentile(run.frameMs, 0.5),
                 Percentile(run.frameMs, 0.99), Percentile(run.frameMs, 1.0));
+    auto over = [](const std::vector<double>& ms) { return std::count_if(ms.begin(), ms.end(), [](double m) { return m > 11.1; }); };
+    std::printf("  frames over 11.1 ms:             %td\n", over(run.frameMs));
+    std::printf("  frame CPU median / p99 / worst:  %.2f / %.2f / %.2f ms, %td over 11.1 ms\n",
+                Percentile(run.frameCpuMs, 0.5), Percentile(run.frameCpuMs, 0.99), Percentile(run.frameCpuMs, 1.0),
+                over(run.frameCpuMs));
     std::vector<size_t> order(run.frameMs.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -229,8 +256,14 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < std::min<size_t>(3, order.size()); ++i)
         std::printf(" #%zu %.1f ms", order[i], run.frameMs[order[i]]);
     std::printf("\n");
+    const auto overBudget =
+        std::count_if(run.frameMs.begin(), run.frameMs.end(), [](double ms) { return ms > 1000.0 / 90; });
+    std::printf("  frames over 11.1 ms (one 90 Hz frame): %ld\n", long(overBudget));
     std::printf("idle main screen, %.1f s paced:    %.2f%% of one core (%ld frames, %ld drawn)\n", run.idleWall,
                 100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
+    // This run is headless and never rests; a window rests in every frame no system needs.
+    std::printf("  idle frames some system needed:   %ld of %ld (a window rests through the others:"
+                " bench/idle-cpu.sh)\n", run.idleBusy, run.idleFrames);
     std::printf("resident memory on the main screen: %.1f MB, %.1f MB after the strikes\n", rssMain / 1024.0,
                 rssAfter / 1024.0);
     return counted == run.presses ? 0 : 1;

@@ -6,25 +6,18 @@
 // + encipher, mirror) show where the time goes, a strike that waits for its
 // writer shows the whole durable write, and the ratio of the first two is
 // printed at the end.
-#include "app/core/AppConstant.h"
+#include "PlayerStoreBench.h"
 #include "app/core/GameTools.h"
-#include "app/core/MessageManager.h"
 #include "app/data/JsonDataTool.h"
 #include "app/data/UserDataManager.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Settings.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempFolder.h"
 
-#include <BuildInfo.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -35,24 +28,7 @@ std::unique_ptr<TempFolder> folder;
 void Prepare()
 {
     folder = std::make_unique<TempFolder>();
-    engine::Paths::SetPersistentDataPath(folder->Path());
-    std::string error;
-    if (!engine::Settings::Load(WOODENFISH_ASSET_DIR "/settings.toml", error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(1);
-    }
-    // The main screen's listener stands in: a message with no listener would log.
-    MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>([] {}));
-    // A record with a few lit offerings, as after some days of use.
-    UserDataManager& manager = UserDataManager::Instance();
-    for (int id = 1; id <= 4; ++id)
-        manager.UpdatePrayData(id, 600, 600, 600);
-}
-
-std::string StoredBytes()
-{
-    std::string error;
-    return engine::FileSystem::ReadAll(AppConstant::JsonDataPath() + "woodenfish.tavvel", error).value_or("");
+    PreparePlayerStore(folder->Path());
 }
 
 void BM_UpdateDayValue(benchmark::State& state)
@@ -60,7 +36,7 @@ void BM_UpdateDayValue(benchmark::State& state)
     UserDataManager& manager = UserDataManager::Instance();
     for (auto _ : state)
         manager.UpdateDayValue(1);
-    state.counters["file_bytes"] = static_cast<double>(StoredBytes().size());
+    state.counters["file_bytes"] = static_cast<double>(StoredRecordBytes().size());
 }
 BENCHMARK(BM_UpdateDayValue)->Unit(benchmark::kMicrosecond);
 
@@ -76,7 +52,7 @@ BENCHMARK(BM_UpdateDayValueThenFlush)->Unit(benchmark::kMicrosecond);
 
 void BM_DurableWriteOfTheSameBytes(benchmark::State& state)
 {
-    const std::string bytes = StoredBytes();
+    const std::string bytes = StoredRecordBytes();
     const std::string path = *folder / "json/plain.bytes";
     std::string error;
     for (auto _ : state)
@@ -99,7 +75,7 @@ BENCHMARK(BM_SerialiseAndEncipher)->Unit(benchmark::kMicrosecond);
 
 void BM_MirrorWrite(benchmark::State& state)
 {
-    const std::string bytes = StoredBytes().substr(3);
+    const std::string bytes = StoredRecordBytes().substr(3);
     for (auto _ : state)
         engine::KeyValueStore::SetString("bench.mirror", bytes);
 }
@@ -113,7 +89,7 @@ void BM_StrikeBesideDurableWrite(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     UserDataManager& manager = UserDataManager::Instance();
-    const std::string bytes = StoredBytes();
+    const std::string bytes = StoredRecordBytes();
     const std::string path = *folder / "json/plain.bytes";
     std::string error;
     Clock::duration strike{}, write{};

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 layers=(
   "app"                          # main.cpp only
   "app/startup"                  # wires everything together; only main.cpp includes it
-  "app/screens/*"
+  "app/screens/*"                # one room per screen: main, pray, scripture, lists, settings, tip, loading, history
   "app/paint app/diagnostics"    # the drawing board and its copying board; the overlay and the ring image
   "app/ui"
   "app/ads"

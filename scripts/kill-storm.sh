@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Kills the real binary at random moments, start-up and striking alike, and
 # checks after every kill that the record still reads, that the total never
-# goes backwards and that every count the run printed was kept.
+# goes backwards and that every count the run printed was kept; and that the
+# merit history still exports, its sum never going backwards, and that at the
+# end (a start catches the day's row up with a record written just before a
+# kill) it holds every merit of the record.
 #   scripts/kill-storm.sh [CYCLES] [SEED]      (default 100 cycles, seed 1)
 # WOODENFISH_BINARY names the binary (default build/woodenfish).
 set -euo pipefail
@@ -14,6 +17,13 @@ trap 'rm -rf "$work"' EXIT
 data=$work/data
 
 fail() { echo "kill storm: cycle $1: $2" >&2; echo "--- output of the run:" >&2; cat "$work/out" >&2; exit 1; }
+
+# The merit of every day of the history, summed; fails the cycle when it does not export.
+history_sum() {
+  "$binary" --data-dir "$data" --export-history "$work/days.csv" >"$work/out" 2>&1 || fail "$1" "the history did not export"
+  head -1 "$work/days.csv" | grep -qx 'date,merit,strikes,automatic,granted' || fail "$1" "the history's CSV has no header"
+  awk -F, 'NR > 1 { sum += $2 } END { print sum + 0 }' "$work/days.csv"
+}
 
 run() { "$binary" --headless --data-dir "$data" --script "$1" >"$work/out" 2>&1; }
 
@@ -28,6 +38,7 @@ run "$work/sign-in.txt" || fail 0 "the sign-in run failed"
 } >"$work/strike.txt"
 
 kept=0          # the highest count any run printed, so stored
+history=0       # the history's sum after the last kill
 startup_kills=0 # kills before the run had printed what it read
 for cycle in $(seq "$cycles"); do
   "$binary" --headless --data-dir "$data" --script "$work/strike.txt" >"$work/out" 2>&1 &
@@ -48,10 +59,16 @@ for cycle in $(seq "$cycles"); do
   fi
   if grep -aq 'cannot be read\|does not decode' "$work/out"; then fail "$cycle" "the record did not read"; fi
   if compgen -G "$data/json/*.unreadable-*" >/dev/null; then fail "$cycle" "a record was kept aside as unreadable"; fi
+  sum=$(history_sum "$cycle")
+  ((sum >= history)) || fail "$cycle" "the history went back from $history to $sum"
+  history=$sum
 done
 
 printf 'wait 4\nprint TotalValue\nquit\n' >"$work/check.txt"
 run "$work/check.txt" || fail end "the last run did not read the record"
 total=$(grep -aE '^[0-9]+$' "$work/out" | head -1)
 ((total >= kept)) || fail end "the record holds $total after $kept had been shown as counted"
-echo "kill storm: $cycles kills ($startup_kills during start-up, $((cycles - startup_kills)) while striking), total $total, nothing lost"
+history=$(history_sum end)
+striking_kills=$((cycles - startup_kills))
+((history == total)) || fail end "the history holds $history for a record of $total"
+echo "kill storm: $cycles kills ($startup_kills during start-up, $striking_kills while striking), total $total, nothing lost; history $history"

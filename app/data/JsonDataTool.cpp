@@ -3,6 +3,7 @@
 #include "app/core/AppConstant.h"
 #include "app/core/GameTools.h"
 #include "app/core/StoreCipher.h"
+#include "app/data/HistoryTable.h"
 #include "app/data/KeptAside.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
@@ -137,7 +138,7 @@ std::optional<RecordSnapshot> JsonDataTool::SnapshotOf(const std::string& _path,
     std::string cipherText = GameTools::Encrypt(jsonText);
     if (cipherText.empty())
         return std::nullopt; // the cipher logged why; an unenciphered or empty text is never stored
-    return RecordSnapshot{_path, AppConstant::JsonDataPath() + _path, KeyValueStore::DatabasePath(), std::move(cipherText)};
+    return RecordSnapshot{_path, AppConstant::JsonDataPath() + _path, KeyValueStore::DatabasePath(), std::move(cipherText), {}};
 }
 
 bool JsonDataTool::WriteFile(const RecordSnapshot& snapshot, bool durable)
@@ -163,6 +164,7 @@ bool JsonDataTool::WriteMirror(engine::KeyValueConnection& store, const RecordSn
         const StoreVersions before = StoreVersions::Parse(values.Get(versionsKey).value_or("")).value_or(StoreVersions{});
         values.Set(snapshot.key, snapshot.cipherText);
         values.Set(versionsKey, before.After(fileWritten).ToText());
+        values.Run(HistoryTable::Writes(snapshot.days));
     }, error);
 }
 

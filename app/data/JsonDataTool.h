@@ -8,7 +8,8 @@
 // any moment leaves the old record or the new one. Beside the mirror, in the
 // same transaction (WriteMirror, on a KeyValueConnection: durable at commit),
 // StoreVersions says which copy is newer, so a write that reached only one
-// copy is not undone by the next start.
+// copy is not undone by the next start. The merit history's rows that a
+// snapshot carries commit in that transaction too, or fail with it.
 //
 // Reading takes the newest copy that reads: the file, or the mirror when the
 // file is missing, does not read or is older. When neither reads, the most
@@ -73,8 +74,8 @@ public:
     // (FileSystem::ReplaceUnsynced). A failure is logged.
     static bool WriteFile(const RecordSnapshot& snapshot, bool durable);
     // The mirror's write: the snapshot's text and, beside it, the versions
-    // that say which copy is newer, in one transaction. `fileWritten`: the
-    // file holds this snapshot durably.
+    // that say which copy is newer and the snapshot's history rows, in one
+    // transaction. `fileWritten`: the file holds this snapshot durably.
     static bool WriteMirror(engine::KeyValueConnection& store, const RecordSnapshot& snapshot, bool fileWritten,
                             std::string& error);
     static Written Reached(bool fileWritten, bool mirrored);

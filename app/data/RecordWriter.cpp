@@ -49,12 +49,10 @@ JsonDataTool::Written RecordWriter::WriteMirrorNow(const RecordSnapshot& snapsho
 {
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock);
-    std::string error;
-    const bool mirrored = JsonDataTool::WriteMirror(mirror_, snapshot, fileWritten, error);
-    if (!mirrored)
-        news_.errors.push_back(JsonDataTool::MirrorFailure(error));
-    news_.latest = JsonDataTool::Reached(fileWritten, mirrored);
-    return *news_.latest;
+    std::vector<std::string> errors;
+    const Written written = Mirror(snapshot, fileWritten, errors);
+    Report(snapshot, written, errors);
+    return written;
 }
 
 RecordWriter::News RecordWriter::TakeNews()
@@ -80,8 +78,7 @@ void RecordWriter::Run()
         const Written written = Store(snapshot, errors);
         lock.lock();
         busy_ = false;
-        news_.errors.insert(news_.errors.end(), errors.begin(), errors.end());
-        news_.latest = written;
+        Report(snapshot, written, errors);
         changed_.notify_all();
     }
 }
@@ -94,8 +91,23 @@ JsonDataTool::Written RecordWriter::Store(const RecordSnapshot& snapshot, std::v
     const bool fileWritten = engine::FileSystem::SyncReplaced(snapshot.filePath, error);
     if (!fileWritten)
         errors.push_back(JsonDataTool::FileFailure(error));
+    return Mirror(snapshot, fileWritten, errors);
+}
+
+JsonDataTool::Written RecordWriter::Mirror(const RecordSnapshot& snapshot, bool fileWritten,
+                                           std::vector<std::string>& errors)
+{
+    std::string error;
     const bool mirrored = JsonDataTool::WriteMirror(mirror_, snapshot, fileWritten, error);
     if (!mirrored)
         errors.push_back(JsonDataTool::MirrorFailure(error));
     return JsonDataTool::Reached(fileWritten, mirrored);
+}
+
+void RecordWriter::Report(const RecordSnapshot& snapshot, Written written, const std::vector<std::string>& errors)
+{
+    news_.errors.insert(news_.errors.end(), errors.begin(), errors.end());
+    news_.latest = written;
+    if (written == Written::Both || written == Written::MirrorOnly)
+        news_.storedDays.insert(news_.storedDays.end(), snapshot.days.begin(), snapshot.days.end());
 }

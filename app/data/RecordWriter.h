@@ -4,7 +4,8 @@
 // killed process); the writer syncs the file and its folder and commits the
 // mirror, so the record survives a power cut too. Snapshots that arrive while
 // it works are coalesced: only the latest is written, the others are older
-// states of the same record. Rounds start at most every Pace, so that the
+// states of the same record (a snapshot carries every history row not yet
+// committed, so the latest holds the rows of those it replaces). Rounds start at most every Pace, so that the
 // main thread's file writes seldom meet a sync in the file system's journal,
 // and a power cut loses at most Pace and one disk wait of strikes; Wait()
 // and the end skip the pause.
@@ -29,6 +30,7 @@ public:
     struct News {
         std::vector<std::string> errors;            // lines for the log, in order
         std::optional<JsonDataTool::Written> latest; // what the last finished write reached
+        std::vector<MeritDay> storedDays;            // history rows committed with a mirror, in order
     };
 
     static constexpr std::chrono::milliseconds Pace{200};
@@ -57,6 +59,10 @@ private:
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
     // One snapshot's durable write; called with `lock` released.
     JsonDataTool::Written Store(const RecordSnapshot& snapshot, std::vector<std::string>& errors);
+    // The mirror's commit of a snapshot whose file is as `fileWritten` says.
+    JsonDataTool::Written Mirror(const RecordSnapshot& snapshot, bool fileWritten, std::vector<std::string>& errors);
+    // Adds a finished write to the news; called with the mutex held.
+    void Report(const RecordSnapshot& snapshot, JsonDataTool::Written written, const std::vector<std::string>& errors);
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -3,6 +3,7 @@
 #include "app/core/MessageManager.h"
 #include "app/core/TipNotice.h"
 #include "app/data/JsonDataTool.h"
+#include "app/data/LocalTimestamp.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
 #include "engine/time/FrameSteps.h"
@@ -39,12 +40,17 @@ void UserDataManager::Init()
     const std::optional<StoreVersions> versions = StoreVersions::Read(filePath);
     fileLags = versions && versions->MirrorIsNewer();
     writer = std::make_unique<RecordWriter>();
+    // The day's row catches up with a record whose file was written, and the
+    // process killed, before the writer committed the row with the mirror.
+    if (history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue))
+        WriteData();
 }
 
 void UserDataManager::Dispose()
 {
     writer.reset();
     userData.reset();
+    history = MeritHistory();
 }
 
 UserData* UserDataManager::Record() const
@@ -65,6 +71,7 @@ void UserDataManager::WriteData()
         Settle(JsonDataTool::Written::Neither);
         return;
     }
+    snapshot->days = history.Changed();
     // While a copy is missing a write, the whole write waits for the disk.
     const bool waitForDisk = unstored || fileLags;
     if (waitForDisk)
@@ -100,6 +107,7 @@ void UserDataManager::CatchUp()
     if (!writer)
         return;
     RecordWriter::News news = writer->TakeNews();
+    history.MarkStored(news.storedDays);
     for (const std::string& line : news.errors)
         LogOnce(line);
     if (news.latest) {
@@ -123,9 +131,14 @@ void UserDataManager::Flush()
         return;
     writer->Wait();
     CatchUp();
-    if (unstored)
-        WriteData();
+    if (!unstored && !history.HasChanges())
+        return;
+    WriteData();
+    writer->Wait();
+    CatchUp();
 }
+
+const std::map<int, MeritDay>& UserDataManager::HistoryDays() { return history.Days(); }
 
 int UserDataManager::WoodenFishID() const { return Record() ? userData->woodenFishId : 0; }
 std::int64_t UserDataManager::DayValue() const { return Record() ? userData->dayValue : 0; }
@@ -235,11 +248,12 @@ void UserDataManager::UpdateLastTimestamp()
     }
 }
 
-void UserDataManager::UpdateDayValue(int value)
+void UserDataManager::UpdateDayValue(int value, MeritSource source)
 {
     if (UserData* data = Record()) {
         data->UpdateLastTimestamp();
         data->UpdateDayValue(value);
+        history.Add(MeritDay::DayOf(LocalTimestamp::ToLocal(data->lastTimestamp)), source, value);
         // UpdateTotalVaue writes the record holding both counters; a second write
         // of the same bytes would only double the cost of every tap.
         UpdateTotalVaue(value);

@@ -12,14 +12,24 @@
 // in memory: the user is told once with a tip, and every later change tries to
 // store the whole record again, so the first write that succeeds keeps all of
 // it. A stored record that cannot be read at all is told the same way.
+//
+// Beside the record, never inside it, the merit history keeps one row a local
+// day (MeritHistory). A day's row is the record's own day after the day rule,
+// so history and record agree on days even when the clock is turned back.
+// Every write's snapshot carries the rows not yet committed, which the writer
+// commits in the record's mirror transaction; a row stays changed here until
+// the writer reports that commit.
 #include "app/core/Singleton.h"
 #include "app/data/JsonDataTool.h"
+#include "app/data/MeritHistory.h"
+#include "app/data/MeritSource.h"
 #include "app/data/RecordWriter.h"
 #include "app/data/UserData.h"
 
 #include "engine/core/Handle.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,7 +77,8 @@ public:
     // Adds to the day's and the total merit (the total through UpdateTotalVaue).
     // The day rule runs first, so the first strike of a new local day starts
     // the day's count afresh even when the app was left open over midnight.
-    void UpdateDayValue(int value);
+    // The merit joins the history's row of that day under `source`.
+    void UpdateDayValue(int value, MeritSource source = MeritSource::Strike);
     // Adds to the total, never below 0, writes, then posts "OnHandleTotalMessage".
     void UpdateTotalVaue(int value);
     void ResetDayValue();
@@ -75,12 +86,17 @@ public:
     void UpdatePlayGameCount();
 
     // Waits for the writer's last write, then stores the record again when
-    // the last write reached neither copy (at the end of a run, so strikes
-    // counted in memory get one more chance).
+    // the last write reached neither copy or left history rows unstored (at
+    // the end of a run, so strikes counted in memory get one more chance),
+    // and waits for that write too: both copies and the history's table then
+    // hold what is in memory, as far as the disk lets them.
     void Flush();
     // Logs what the writer thread reported and acts on it (every frame, and
     // before every write).
     void CatchUp();
+
+    // Every day with merit, by day number (MeritDay), read on first use.
+    const std::map<int, MeritDay>& HistoryDays();
 
 private:
     UserDataManager();
@@ -92,6 +108,7 @@ private:
     UserData* Record() const;
 
     std::unique_ptr<UserData> userData;
+    MeritHistory history;
     std::string filePath; // file name in the store's folder, also the mirror's key
     bool unstored = false; // the last write reached neither copy; the user has been told
     // The file did not take the last write, so the mirror is the newer copy:

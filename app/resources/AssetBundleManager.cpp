@@ -49,6 +49,7 @@ void AssetBundleManager::Init()
     dependencieDic.clear();
     assetUseDic.clear();
     MonoUpdateManager::RegisterUpdate(Action(this, &AssetBundleManager::OnUpdaten));
+    pollNeed = engine::ScopedFrameNeed([this] { return httpList.empty() ? engine::FrameNeed::None() : engine::FrameNeed::Now(); });
 }
 
 std::optional<std::string> AssetBundleManager::GetPlatformForAssetBundles()

@@ -23,6 +23,7 @@
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetBundleManifest.h"
+#include "engine/time/FrameSteps.h"
 
 #include <functional>
 #include <map>
@@ -99,6 +100,7 @@ private:
     static void ShowTip(const std::string& text);
 
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> httpList;
+    engine::ScopedFrameNeed pollNeed;   // every frame while operations wait for their poll
     std::unordered_map<std::string, std::shared_ptr<AssetBundleLoadOperation>> assetDic;
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundleDic;
     std::map<std::string, std::vector<std::string>> dependencieDic;

@@ -1,5 +1,7 @@
 #include "app/startup/AppLauncher.h"
 
+#include "app/data/HistoryCsv.h"
+#include "app/data/MeritHistory.h"
 #include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
 #include "app/startup/CommandLine.h"
@@ -55,6 +57,17 @@ int Fail(const std::string& message, int code)
 {
     std::fprintf(stderr, "woodenfish: %s\n", message.c_str());
     return code;
+}
+
+// --export-history FILE: the stored days as CSV, without a window or the record.
+int ExportHistory(const std::string& path)
+{
+    MeritHistory history;
+    std::string error;
+    if (!HistoryCsv::Export(path, history.Days(), error))
+        return Fail("cannot write the merit history to " + path + ": " + error, 1);
+    std::printf("woodenfish: %zu days of merit written to %s\n", history.Days().size(), path.c_str());
+    return 0;
 }
 
 // The shipped settings (or --settings FILE), then the user's own file over
@@ -127,6 +140,8 @@ int AppLauncher::Run(int argc, char** argv)
         return Fail("cannot create the data folder " + persistent + ": " + fsError.message(), 2);
     engine::Paths::SetPersistentDataPath(persistent);
     engine::Paths::SetApplicationDataPath(persistent + "/appdata");
+    if (!options.exportHistory.empty())
+        return ExportHistory(options.exportHistory);
     if (auto font = engine::Settings::String("app.font_file", ""); !font.empty())
         engine::FontLibrary::SetFontFile(font);
 

@@ -15,7 +15,7 @@ namespace {
 constexpr double MinFixedStep = 0.001, MaxFixedStep = 1;
 constexpr long long MinSide = 64, MaxSide = 8192;
 
-enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, Verbose, Help, Version };
+enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
 
 struct OptionInfo {
     Option option;
@@ -33,7 +33,8 @@ constexpr OptionInfo Options[] = {
     {Option::Settings, "--settings", "", "FILE", "read FILE instead of the shipped settings"},
     {Option::DataDir, "--data-dir", "", "DIR", "keep player data in DIR (default: see below)"},
     {Option::Assets, "--assets", "", "DIR", "read the app's data from DIR, not the installed"},
-    {Option::Clock, "--clock", "", "TIME", "calendar starts at TIME (YYYY-MM-DDTHH:MM:SS, local)"},
+    {Option::Clock, "--clock", "", "TIME", "calendar starts at local TIME (YYYY-MM-DDTHH:MM:SS)"},
+    {Option::ExportHistory, "--export-history", "", "FILE", "write the merit history to FILE as CSV and exit"},
     {Option::Verbose, "--verbose", "", "", "print the engine log whatever the settings say"},
     {Option::Help, "--help", "-h", "", "show this help and exit"},
     {Option::Version, "--version", "", "", "show the name and version and exit"},
@@ -104,6 +105,7 @@ bool Apply(Option option, const std::string& value, CommandLine& out, std::strin
     case Option::Settings: out.settingsFile = value; return true;
     case Option::DataDir: out.dataDir = value; return true;
     case Option::Assets: out.assetDir = value; return true;
+    case Option::ExportHistory: out.exportHistory = value; return true;
     }
     return false;
 }
@@ -114,7 +116,7 @@ std::string CommandLine::Usage()
 {
     return "usage: woodenfish [--headless] [--fixed-step SECONDS] [--script FILE] [--settings FILE]\n"
            "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT] [--verbose]\n"
-           "                  [--help] [--version]\n"
+           "                  [--export-history FILE] [--help] [--version]\n"
            "Try 'woodenfish --help' for more information.\n";
 }
 

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string assetDir;                // --assets DIR (folder with install/, resources/, settings.toml)
     std::optional<Size> size;            // --size WxH; none: the size the window was left at
     std::optional<engine::LocalDateTime> clock; // --clock YYYY-MM-DDTHH:MM:SS, local: where the calendar starts
+    std::string exportHistory;           // --export-history FILE: the merit history as CSV, then exit
     bool verbose = false;                // --verbose: the engine log on stderr whatever the settings say
     bool help = false;                   // --help, -h
     bool version = false;                // --version

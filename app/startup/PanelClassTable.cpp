@@ -1,5 +1,7 @@
 #include "app/startup/PanelClassTable.h"
 
+#include "app/screens/history/HistoryLogic.h"
+#include "app/screens/history/HistoryPanel.h"
 #include "app/screens/lists/MusicLogic.h"
 #include "app/screens/lists/MusicPanel.h"
 #include "app/screens/lists/SceneLogic.h"
@@ -34,6 +36,7 @@ void RegisterPanelClasses()
     PanelClasses::SetLogic("TextLogic", PanelClasses::Logic<TextLogic>);
     PanelClasses::SetLogic("ConfucianLogic", PanelClasses::Logic<ConfucianLogic>);
     PanelClasses::SetLogic("SceneLogic", PanelClasses::Logic<SceneLogic>);
+    PanelClasses::SetLogic("HistoryLogic", PanelClasses::Logic<HistoryLogic>);
 
     PanelClasses::SetView("LoadingPanel", PanelClasses::View<LoadingPanel>);
     PanelClasses::SetView("MainPanel", PanelClasses::View<MainPanel>);
@@ -45,4 +48,5 @@ void RegisterPanelClasses()
     PanelClasses::SetView("SettingPanel", PanelClasses::View<SettingPanel>);
     PanelClasses::SetView("FeedPanel", PanelClasses::View<FeedPanel>);
     PanelClasses::SetView("ConfucianPanel", PanelClasses::View<ConfucianPanel>);
+    PanelClasses::SetView("HistoryPanel", PanelClasses::View<HistoryPanel>);
 }

@@ -14,6 +14,7 @@ std::string EnumName(PanelBtnType value)
     case PanelBtnType::TextPanel: return "TextPanel";
     case PanelBtnType::ConfucianPanel: return "ConfucianPanel";
     case PanelBtnType::ScenePanel: return "ScenePanel";
+    case PanelBtnType::HistoryPanel: return "HistoryPanel";
     }
     return std::to_string(static_cast<std::int32_t>(value));
 }

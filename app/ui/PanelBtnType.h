@@ -16,6 +16,7 @@ enum class PanelBtnType : std::int32_t {
     TextPanel = 800,
     ConfucianPanel = 900,
     ScenePanel = 1000,
+    HistoryPanel = 1100,
 };
 
 // The member's name, or the decimal number of a value that is no member.

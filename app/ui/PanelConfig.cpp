@@ -49,7 +49,7 @@ std::optional<PanelConfig> PanelConfig::FromJson(const Json& json, const std::st
         return std::nullopt;
     }
     PanelConfig config;
-    bool ok = ReadEnum(json, "panelType", 11, config.panelType, where, problems);
+    bool ok = ReadEnum(json, "panelType", PanelTypeCount, config.panelType, where, problems);
     ok = ReadEnum(json, "panelLayer", 4, config.panelLayer, where, problems) && ok;
     ok = ReadEnum(json, "panelCloseType", 2, config.panelCloseType, where, problems) && ok;
     ok = ReadString(json, "LogicType", config.LogicType, where, problems) && ok;

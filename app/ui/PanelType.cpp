@@ -14,6 +14,7 @@ std::string EnumName(PanelType value)
     case PanelType::TextPanel: return "TextPanel";
     case PanelType::ConfucianPanel: return "ConfucianPanel";
     case PanelType::ScenePanel: return "ScenePanel";
+    case PanelType::HistoryPanel: return "HistoryPanel";
     }
     return std::to_string(static_cast<std::int32_t>(value));
 }

@@ -16,7 +16,10 @@ enum class PanelType : std::int32_t {
     TextPanel = 8,
     ConfucianPanel = 9,
     ScenePanel = 10,
+    HistoryPanel = 11,
 };
+// Members numbered from 0 (None) up, for readers that go through them all.
+constexpr int PanelTypeCount = 12;
 
 // The member's name, or the decimal number of a value that is no member.
 std::string EnumName(PanelType value);

@@ -87,6 +87,7 @@ void UIPanelManager::OpenPanel(PanelType panelType)
         return;
     }
     panelDic.emplace_back(panelType, std::move(logic));
+    engine::Log::Milestone("Opened " + EnumName(panelType));
 }
 
 void UIPanelManager::ClosePanel(PanelType panelType)

@@ -2,10 +2,13 @@
 
 #include "engine/app/BackButton.h"
 #include "engine/app/DesktopWindow.h"
+#include "engine/app/FrameRest.h"
 #include "engine/app/WindowEvents.h"
+#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/gui/ImmediateGui.h"
+#include "engine/net/Downloads.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,13 +41,15 @@ struct LoopState {
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::function<void()> driver;
-    DrawList lastDrawn;
     std::uint64_t lastOverlay = 0;   // the overlay's picture when last drawn
     bool redraw = true;
     SteadyClock::time_point lastFrame;
     double lastWorkMs = 0;
     float fixedAccumulator = 0;
     long framesDrawn = 0;
+    bool frameChanged = true;   // the last frame handled events or drew a new picture
+    double restedSeconds = 0;   // the rest taken before the coming frame
+    long rests = 0;
 };
 
 LoopState& State()
@@ -75,42 +81,61 @@ void RunGuiHooks()
     ImmediateGui::EndFrame();
 }
 
-void Draw()
+// True when a new picture was presented.
+bool Draw()
 {
     auto& state = State();
     DrawList list = BuildDrawList();
     RunGuiHooks();
     if (!state.renderer || !state.renderer->IsValid())
-        return;
+        return false;
     std::uint64_t overlay = ImmediateGui::PictureHash();
-    if (!state.redraw && overlay == state.lastOverlay && list.SamePicture(state.lastDrawn))
-        return; // nothing changed on screen: no work for the renderer
-    state.renderer->BeginFrame(state.options.clearColor);
-    state.renderer->Draw(list);
+    if (!state.redraw && overlay == state.lastOverlay && state.renderer->Shows(list))
+        return false; // nothing changed on screen: no work for the renderer
+    // The overlay draws straight onto the frame: while it shows or has just gone, all is redrawn.
+    if (state.redraw || overlay != 0 || state.lastOverlay != 0)
+        state.renderer->Invalidate();
+    state.renderer->DrawFrame(list, state.options.clearColor);
     ImmediateGui::Render();
     state.renderer->Present();
     ++state.framesDrawn;
-    state.lastDrawn = std::move(list);
+    if (state.framesDrawn == 1)
+        Log::Milestone("First frame drawn");
     state.lastOverlay = overlay;
     state.redraw = false;
+    return true;
+}
+
+// The current scene drawn afresh, whatever was presented; the renderer then
+// knows the frame again, so the next frame redraws only what changes.
+void DrawWholeFrame()
+{
+    auto& state = State();
+    DrawList list = BuildDrawList();
+    state.renderer->Invalidate();
+    state.renderer->DrawFrame(list, state.options.clearColor);
+    ImmediateGui::Render();
 }
 
 enum class FrameDraw { Draw, Skip };
 
-// One frame of `step` seconds; `started` is when its work began.
-void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started)
+// One frame of `step` seconds, `rested` of them spent resting with nothing
+// running; `started` is when its work began.
+void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started, float rested = 0)
 {
     auto& state = State();
     state.lastFrame = started;
     Time::Advance(step);
     Input::BeginFrame();
-    if (WindowEvents::Poll(state.window, state.renderer ? state.renderer->Native() : nullptr))
+    WindowEvents::Polled events = WindowEvents::Poll(state.window, state.renderer ? state.renderer->Native() : nullptr);
+    if (events.redraw)
         state.redraw = true;
+    state.frameChanged = events.any;
     if (state.driver)
         state.driver();
     BackButton::Step();
-    // Fixed steps of 0.02 s of game time, as many as this frame covers.
-    state.fixedAccumulator += Time::DeltaTime();
+    // Fixed steps of 0.02 s of game time, as many as this frame covers; a rest owes none.
+    state.fixedAccumulator += (step - rested) * Time::TimeScale();
     for (int i = 0; state.fixedAccumulator >= FixedStepSeconds && i < 10; ++i) {
         state.fixedAccumulator -= FixedStepSeconds;
         Scene::FixedUpdateComponents();
@@ -119,9 +144,10 @@ void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started)
     Tweens::Update();
     Tasks::Update();
     FrameSteps::Run(FrameStage::AfterUpdate);
-    if (draw == FrameDraw::Draw)
-        Draw();
-    else
+    if (draw == FrameDraw::Draw) {
+        if (Draw())
+            state.frameChanged = true;
+    } else
         CanvasWalk::RefreshCanvases(); // the layout a drawn frame would have, without the picture
     Tasks::EndOfFrame();
     FrameSteps::Run(FrameStage::EndOfFrame);
@@ -133,6 +159,7 @@ void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started)
 
 bool Application::Open(const ApplicationOptions& options, std::string& error)
 {
+    LargeBlocks::MapOnTheirOwn();
     auto& state = State();
     state.options = options;
     state.quit = false;
@@ -172,6 +199,8 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
     state.open = true;
     Platform::SetWindowOpen(!options.headless);
     state.redraw = true;
+    state.frameChanged = true;
+    state.restedSeconds = 0;
     state.lastFrame = SteadyClock::now();
     state.fixedAccumulator = 0;
     return true;
@@ -180,7 +209,6 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
 void Application::Close()
 {
     auto& state = State();
-    state.lastDrawn.Clear();
     state.lastOverlay = 0;
     ImmediateGui::Close();
     if (state.renderer)
@@ -203,28 +231,51 @@ void Application::RunFrame()
     auto& state = State();
     auto started = SteadyClock::now();
     float step;
+    float rested = 0;
     if (state.options.fixedStep) {
         step = *state.options.fixedStep;
     } else {
-        step = std::chrono::duration<float>(started - state.lastFrame).count();
-        step = std::clamp(step, 0.0f, 0.1f); // a stall must not fast-forward the game
+        // A stall must not fast-forward the game; a rest with nothing running may.
+        rested = float(std::exchange(state.restedSeconds, 0.0));
+        step = std::chrono::duration<float>(started - state.lastFrame).count() - rested;
+        step = std::clamp(step, 0.0f, 0.1f) + rested;
     }
-    RunFrameOf(step, FrameDraw::Draw, started);
+    RunFrameOf(step, FrameDraw::Draw, started, rested);
 }
 
 void Application::StepFrame(float seconds) { RunFrameOf(seconds, FrameDraw::Skip, SteadyClock::now()); }
+
+FrameNeed Application::NextFrameNeed()
+{
+    auto& state = State();
+    // Only a window on real time rests: a headless, fixed-step or scripted run
+    // keeps the frames it has always had.
+    if (state.quit || !state.window || state.options.fixedStep || state.driver || state.frameChanged)
+        return FrameNeed::Now();
+    return FrameRest::SystemsNeed();
+}
+
+long Application::Rests() { return State().rests; }
 
 int Application::Run()
 {
     auto& state = State();
     while (!state.quit) {
+        FrameNeed need = NextFrameNeed();
+        if (!need.IsNow()) {
+            auto restStart = SteadyClock::now();
+            FrameRest::Rest(need.Seconds());
+            state.restedSeconds = std::chrono::duration<double>(SteadyClock::now() - restStart).count();
+            ++state.rests;
+        }
         auto frameStart = SteadyClock::now();
         RunFrame();
         if (state.quit || (state.options.fixedStep && state.options.headless))
             continue;
-        // Rest until the next frame is due.
+        // Pace at the target rate: wait out the rest of this frame.
         int fps = std::max(1, Platform::TargetFrameRate());
         auto due = frameStart + std::chrono::microseconds(1000000 / fps);
+        Downloads::ReadUntil(due); // a running download reads on meanwhile
         auto now = SteadyClock::now();
         if (now < due)
             SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
@@ -250,14 +301,8 @@ std::shared_ptr<Texture> Application::Capture()
     auto& state = State();
     if (!state.renderer || !state.renderer->IsValid())
         return nullptr;
-    // Draw the current scene afresh so the picture is whole whatever was presented.
-    DrawList list = BuildDrawList();
-    state.renderer->BeginFrame(state.options.clearColor);
-    state.renderer->Draw(list);
-    ImmediateGui::Render();
-    auto pixels = state.renderer->ReadPixels();
-    state.redraw = true;
-    return pixels;
+    DrawWholeFrame();
+    return state.renderer->ReadPixels();
 }
 
 bool Application::SaveScreenshot(const std::string& pngPath)
@@ -265,13 +310,8 @@ bool Application::SaveScreenshot(const std::string& pngPath)
     auto& state = State();
     if (!state.renderer || !state.renderer->IsValid())
         return false;
-    DrawList list = BuildDrawList();
-    state.renderer->BeginFrame(state.options.clearColor);
-    state.renderer->Draw(list);
-    ImmediateGui::Render();
-    bool ok = state.renderer->SaveScreenshot(pngPath);
-    state.redraw = true;
-    return ok;
+    DrawWholeFrame();
+    return state.renderer->SaveScreenshot(pngPath);
 }
 
 Renderer* Application::GetRenderer() { return State().renderer.get(); }

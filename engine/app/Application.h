@@ -3,9 +3,12 @@
 // per-frame managers, drawing (the canvases, then the immediate-mode overlay
 // that the components' GUI hooks draw over them) and pacing. A fixed-step run advances every clock
 // by the same step each frame and runs as fast as the machine allows, so a
-// scripted run is reproducible and fast.
+// scripted run is reproducible and fast. A window on real time with nothing
+// running waits for the next event or due time instead of drawing the same
+// picture 90 times a second.
 #include "engine/app/WindowPlacement.h"
 #include "engine/core/Math.h"
+#include "engine/time/FrameNeed.h"
 
 #include <functional>
 #include <memory>
@@ -36,8 +39,15 @@ public:
     static void Close();
     static bool IsOpen();
 
-    // Runs frames until Quit; answers the exit code.
+    // Runs frames until Quit; answers the exit code. A window on real time
+    // rests between frames while nothing runs (NextFrameNeed).
     static int Run();
+    // When Run runs the next frame: at once after a frame that handled events
+    // or drew a new picture, and always for a headless, fixed-step or scripted
+    // run; else when the systems next need one (none: at the next event).
+    static FrameNeed NextFrameNeed();
+    // Rests Run has taken since start.
+    static long Rests();
     // One whole frame.
     static void RunFrame();
     // One frame of `seconds` of game time that draws nothing: the clocks, the

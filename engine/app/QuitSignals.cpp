@@ -35,6 +35,8 @@ void QuitSignals::Install()
         if (received)
             Application::Quit(128 + received);
     });
+    // A resting loop looks at this between its waits.
+    FrameSteps::AddNeed([] { return received ? FrameNeed::Now() : FrameNeed::None(); });
 }
 
 int QuitSignals::Received() { return received; }

@@ -43,13 +43,14 @@ void WindowEvents::UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer)
     Screen::Set(w, h, dpi);
 }
 
-bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
+WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
 {
-    bool redraw = false;
+    Polled polled;
     if (!window)
-        return redraw;
+        return polled;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        polled.any = true;
         ImmediateGui::ProcessEvent(event);
         switch (event.type) {
         case SDL_QUIT:
@@ -59,7 +60,7 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                 UpdateScreenSize(window, renderer);
-                redraw = true;
+                polled.redraw = true;
             }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
                 DesktopWindow::NoteGeometry(window);
@@ -112,7 +113,7 @@ bool WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
             break;
         }
     }
-    return redraw;
+    return polled;
 }
 
 } // namespace engine

@@ -16,8 +16,12 @@ class WindowEvents {
 public:
     // Reads the drawable size (and dots per inch) into Screen.
     static void UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer);
-    // Handles every pending event; true when the picture must be drawn afresh.
-    static bool Poll(SDL_Window* window, SDL_Renderer* renderer);
+    struct Polled {
+        bool redraw = false;   // the picture must be drawn afresh
+        bool any = false;      // at least one event was handled
+    };
+    // Handles every pending event.
+    static Polled Poll(SDL_Window* window, SDL_Renderer* renderer);
     // A point of a window `windowPoints` large in screen space (pixels of the drawable, y up).
     static Vector2 PointToScreen(Vector2 point, Vector2 windowPoints);
 };

@@ -49,6 +49,12 @@ void Log::Write(LogType type, std::string_view message)
         listener(text, std::string(), type);
 }
 
+void Log::Milestone(std::string_view message)
+{
+    if (State().verbose)
+        Write(LogType::Log, message);
+}
+
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }

@@ -25,6 +25,9 @@ public:
     static void Assert(std::string_view message) { Write(LogType::Assert, message); }
     static void Exception(std::string_view message) { Write(LogType::Exception, message); }
     static void Write(LogType type, std::string_view message);
+    // A moment that an outside measurement waits for (the first frame drawn, a
+    // screen opened): a plain message written only when verbose.
+    static void Milestone(std::string_view message);
 
     static void SetEnabled(bool enabled);
     static bool Enabled();

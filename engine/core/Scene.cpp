@@ -101,6 +101,19 @@ void Scene::Destroy(SceneObject* object, Delay delay)
 
 void Scene::SetDelayClock(DelayClock clock) { State().delayClock = clock; }
 
+std::optional<float> Scene::NextDelayedDestroy()
+{
+    auto& state = State();
+    std::optional<float> soonest;
+    if (!state.delayClock)
+        return soonest;
+    float now = state.delayClock();
+    for (const PendingDestroy& entry : state.delayed)
+        if (entry.object && (!soonest || entry.dueGameTime - now < *soonest))
+            soonest = entry.dueGameTime - now;
+    return soonest;
+}
+
 void Scene::Destroy(Component* component)
 {
     if (!component || !component->IsAlive())

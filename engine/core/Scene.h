@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // loop hands it over when it opens, a test harness when it starts.
     using DelayClock = float (*)();
     static void SetDelayClock(DelayClock clock);
+    // Seconds on the delay clock until the soonest delayed destroy; none: none waits.
+    static std::optional<float> NextDelayedDestroy();
     static void Destroy(Component* component);
     static void FlushDestroyed();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/time/BusyComponents.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -13,7 +14,10 @@ ParticleSystem::ParticleSystem()
 {
     SetColor(Color::White());
     SetRaycastTarget(false);
+    BusyComponents<ParticleSystem>::Join(this);
 }
+
+ParticleSystem::~ParticleSystem() { BusyComponents<ParticleSystem>::Leave(this); }
 
 void ParticleSystem::Awake()
 {

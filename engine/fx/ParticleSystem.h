@@ -7,6 +7,7 @@
 // The simulation steps on game time from Update; a fixed seed per system makes
 // runs repeatable.
 #include "engine/render/Texture.h"
+#include "engine/time/FrameNeed.h"
 #include "engine/ui/Graphic.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
     };
 
     ParticleSystem();
+    ~ParticleSystem() override;
 
     ParticleSettings& Settings() { return settings_; }
     const ParticleSettings& Settings() const { return settings_; }
@@ -60,6 +62,8 @@ public:
     // Removes every living particle.
     void Clear();
     bool IsPlaying() const { return playing_; }
+    // Every frame while playing or while particles are still in the air.
+    FrameNeed Need() const { return playing_ || !particles_.empty() ? FrameNeed::Now() : FrameNeed::None(); }
     int ParticleCount() const { return int(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
 

@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -87,6 +89,10 @@ void DownloadRequest::Send()
     if (sent_)
         return;
     sent_ = true;
+    if (!HasScheme(url_)) {
+        ReadLocalFile();
+        return;
+    }
     std::string url = ToUrl(url_);
     isFile_ = IsFileUrl(url);
     CURL* easy = curl_easy_init();
@@ -163,6 +169,28 @@ void DownloadRequest::Fail(std::string text)
     done_ = true;
 }
 
+// A plain path is read at Send, without curl (which a run on local data then
+// never loads); the request is done at once, as curl would end it.
+void DownloadRequest::ReadLocalFile()
+{
+    isFile_ = true;
+    std::error_code ignored;
+    const std::string path = url_.empty() || url_[0] == '/' ? url_ : std::filesystem::absolute(url_, ignored).string();
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, ignored)) {
+        Fail("Couldn't open file " + path);
+        return;
+    }
+    body_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        body_.clear();
+        Fail("Couldn't read file " + path);
+        return;
+    }
+    received_ = body_.size();
+    Complete(200);
+}
+
 void DownloadRequest::Finish(int curlCode)
 {
     auto code = static_cast<CURLcode>(curlCode);
@@ -174,7 +202,12 @@ void DownloadRequest::Finish(int curlCode)
         Fail(curlError_[0] ? std::string(curlError_.data()) : std::string(curl_easy_strerror(code)));
         return;
     }
-    responseCode_ = isFile_ ? 200 : status;
+    Complete(isFile_ ? 200 : status);
+}
+
+void DownloadRequest::Complete(long status)
+{
+    responseCode_ = status;
     done_ = true;
     if (responseCode_ != 200)
         return;

@@ -3,7 +3,8 @@
 // https:// or http:// address or a local file (a file:// URL or a plain path),
 // all through the same request. Make it, Send it, then read its state once per
 // frame: IsDone, Error, ResponseCode, DownloadProgress. It advances only inside
-// Downloads::Advance, never blocks, and is aborted when the last owner drops it.
+// Downloads::Advance, never blocks, and is aborted when the last owner drops it;
+// only a plain path is read at Send, done at once (local data needs no curl).
 //
 // An HTTP status other than 200 is no error: the request is done, the status is
 // in ResponseCode and the body is kept. Errors are failures to get an answer at
@@ -86,6 +87,9 @@ private:
 
     // Called by Downloads when curl is done with the transfer.
     void Finish(int curlCode);
+    void ReadLocalFile();
+    // The answer arrived with this status: the body becomes the result.
+    void Complete(long status);
     void Fail(std::string text);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
 

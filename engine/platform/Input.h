@@ -24,6 +24,7 @@ public:
     static bool AnyKeyDown() { return !keysDown_.empty() || !buttonsDown_.empty(); }
     // Held now (button 0: the primary button or a touch).
     static bool GetMouseButton(int button) { return buttonsHeld_.count(button) > 0; }
+    static bool AnyMouseButtonHeld() { return !buttonsHeld_.empty(); }
     // Released during this frame.
     static bool GetMouseButtonUp(int button) { return buttonsUp_.count(button) > 0; }
     // Canvas screen space: pixels, y up, origin bottom-left.

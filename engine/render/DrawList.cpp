@@ -5,6 +5,36 @@
 #include <cstring>
 
 namespace engine {
+namespace {
+
+// FNV-1a over raw bytes: a cheap key that changes with any bit of the piece.
+std::uint64_t HashBytes(std::uint64_t hash, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+RectArea VertexBounds(const std::vector<DrawVertex>& vertices)
+{
+    if (vertices.empty())
+        return {};
+    Vector2 low = vertices[0].position, high = low;
+    for (const DrawVertex& vertex : vertices) {
+        low = {std::fmin(low.x, vertex.position.x), std::fmin(low.y, vertex.position.y)};
+        high = {std::fmax(high.x, vertex.position.x), std::fmax(high.y, vertex.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+RectArea Union(const RectArea& a, const RectArea& b)
+{
+    float x0 = std::fmin(a.xMin, b.xMin), y0 = std::fmin(a.yMin, b.yMin);
+    return {x0, y0, std::fmax(a.XMax(), b.XMax()) - x0, std::fmax(a.YMax(), b.YMax()) - y0};
+}
+
+} // namespace
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 corners[4],
                        Vector2 uvTopLeft, Vector2 uvBottomRight, Color color)
@@ -25,32 +55,38 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Vector2 co
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::vector<DrawVertex> vertices,
                             std::vector<int> indices)
 {
-    if (clip_ && !vertices.empty()) {
-        Vector2 low = vertices[0].position, high = low;
-        for (const DrawVertex& vertex : vertices) {
-            low = {std::fmin(low.x, vertex.position.x), std::fmin(low.y, vertex.position.y)};
-            high = {std::fmax(high.x, vertex.position.x), std::fmax(high.y, vertex.position.y)};
-        }
-        if (Culls({low.x, low.y, high.x - low.x, high.y - low.y})) {
-            ++culled_;
-            return;
-        }
+    RectArea bounds = VertexBounds(vertices);
+    if (clip_ && !vertices.empty() && Culls(bounds)) {
+        ++culled_;
+        return;
     }
+    std::uint64_t key = 14695981039346656037ull;
+    const Texture* picture = texture.get();
+    std::uint64_t version = texture ? texture->Version() : 0;
+    key = HashBytes(key, &picture, sizeof picture);
+    key = HashBytes(key, &version, sizeof version);
+    if (clip_)
+        key = HashBytes(key, &*clip_, sizeof *clip_);
+    key = HashBytes(key, vertices.data(), vertices.size() * sizeof(DrawVertex));
+    key = HashBytes(key, indices.data(), indices.size() * sizeof(int));
+    pieces_.push_back({clip_ ? bounds.Intersect(*clip_) : bounds, key});
     // Consecutive draws of one texture under one clip share a command, so a frame is few calls.
     if (!commands_.empty() && commands_.back().texture == texture && commands_.back().clip == clip_) {
         auto& last = commands_.back();
+        last.bounds = Union(last.bounds, bounds);
         int base = static_cast<int>(last.vertices.size());
         last.vertices.insert(last.vertices.end(), vertices.begin(), vertices.end());
         for (int index : indices)
             last.indices.push_back(base + index);
         return;
     }
-    commands_.push_back({texture, texture ? texture->Version() : 0, std::move(vertices), std::move(indices), clip_});
+    commands_.push_back({texture, version, std::move(vertices), std::move(indices), clip_, bounds});
 }
 
 void DrawList::Clear()
 {
     commands_.clear();
+    pieces_.clear();
     clip_.reset();
     clipStack_.clear();
     culled_ = 0;

@@ -7,6 +7,10 @@
 // set is drawn only inside it, and geometry wholly outside it is not kept at
 // all, so a long clipped list costs about what its visible part costs.
 // Pushed clips intersect with the one in force.
+//
+// Every piece added is also remembered as its screen bounds and a key of all
+// it draws, so that two frames' lists tell where their pictures may differ
+// (FrameDamage).
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -29,6 +33,15 @@ struct DrawCommand {
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;           // triangles
     std::optional<RectArea> clip;       // screen space; none: the whole frame
+    RectArea bounds;                    // screen space, of all its vertices
+};
+
+// One AddQuad or AddTriangles as kept: where it may touch (its vertices'
+// bounds within its clip) and a key of its texture, clip and geometry.
+struct DrawPiece {
+    RectArea bounds;
+    std::uint64_t key = 0;
+    bool operator==(const DrawPiece&) const = default;
 };
 
 class DrawList {
@@ -40,6 +53,7 @@ public:
     void AddTriangles(const std::shared_ptr<Texture>& texture, std::vector<DrawVertex> vertices,
                       std::vector<int> indices);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    const std::vector<DrawPiece>& Pieces() const { return pieces_; }
     void Clear();
     // The same picture: the same commands with the same vertices, clips and texture versions.
     bool SamePicture(const DrawList& other) const;
@@ -57,6 +71,7 @@ public:
 
 private:
     std::vector<DrawCommand> commands_;
+    std::vector<DrawPiece> pieces_;
     std::optional<RectArea> clip_;
     std::vector<std::optional<RectArea>> clipStack_;
     int culled_ = 0;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace engine {
@@ -23,7 +22,10 @@ struct FontState {
     bool ttfStarted = false;
     bool fontconfigStarted = false;
     bool shutdownAtExit = false; // Shutdown registered with atexit
-    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    // One face for every size and weight, set before each use: a face of a
+    // Chinese font holds a few hundred kilobytes of tables.
+    TTF_Font* font = nullptr;
+    int fontSize = 0;
 };
 
 FontState& State()
@@ -34,9 +36,11 @@ FontState& State()
 
 void CloseFonts()
 {
-    for (auto& [key, font] : State().fonts)
-        TTF_CloseFont(font);
-    State().fonts.clear();
+    FontState& state = State();
+    if (state.font)
+        TTF_CloseFont(state.font);
+    state.font = nullptr;
+    state.fontSize = 0;
 }
 
 // The fonts and the libraries' own state are freed when the process ends,
@@ -114,16 +118,11 @@ bool StartTtf()
     return true;
 }
 
-TTF_Font* FontFor(int pixelSize, bool bold)
+TTF_Font* OpenFont(int pixelSize)
 {
     FontState& state = State();
-    if (!Resolve() || !StartTtf())
-        return nullptr;
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = state.fonts.find(key); it != state.fonts.end())
-        return it->second;
     TTF_Font* font = TTF_OpenFontIndex(state.file.c_str(), pixelSize, state.faceIndex);
-    if (!font && state.fonts.empty()) {
+    if (!font) {
         // The file cannot be used at all: say so once and go on with the lookup's font.
         Log::Error("Cannot open font " + state.file + ": " + TTF_GetError());
         bool wasRequested = !state.requestedFile.empty() && state.file == state.requestedFile;
@@ -134,14 +133,32 @@ TTF_Font* FontFor(int pixelSize, bool bold)
             return nullptr;
         font = TTF_OpenFontIndex(state.file.c_str(), pixelSize, state.faceIndex);
     }
-    if (!font) {
+    if (!font)
         Log::Error("Cannot open font " + state.file + ": " + TTF_GetError());
-        return nullptr;
-    }
-    if (bold)
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    state.fonts[key] = font;
     return font;
+}
+
+TTF_Font* FontFor(int pixelSize, bool bold)
+{
+    FontState& state = State();
+    if (!Resolve() || !StartTtf())
+        return nullptr;
+    if (!state.font) {
+        state.font = OpenFont(pixelSize);
+        state.fontSize = state.font ? pixelSize : 0;
+    } else if (state.fontSize != pixelSize) {
+        if (TTF_SetFontSize(state.font, pixelSize) != 0) {
+            Log::Error("Cannot size font " + state.file + " at " + std::to_string(pixelSize) + ": " + TTF_GetError());
+            return nullptr;
+        }
+        state.fontSize = pixelSize;
+    }
+    if (!state.font)
+        return nullptr;
+    const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (TTF_GetFontStyle(state.font) != style)
+        TTF_SetFontStyle(state.font, style);
+    return state.font;
 }
 
 // SDL_ttf places wrapped line i at y = i * lineSkip; restack the lines at the

@@ -1,14 +1,17 @@
 #include "engine/render/ImageFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -37,32 +40,73 @@ bool HasSizedSvgTag(std::string_view text)
     return (has("width") && has("height")) || has("viewBox");
 }
 
-// Reads the whole SVG from `source` (which it closes) at the requested size.
-std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name, int width, int height)
+// The whole of `source` (which it closes) as text; empty after a logged failure.
+std::optional<std::string> ReadSvgText(SDL_RWops* source, const std::string& name)
 {
     if (!source) {
         Log::Error("Cannot open image " + name + ": " + SDL_GetError());
-        return nullptr;
+        return std::nullopt;
     }
     std::size_t size = 0;
     void* bytes = SDL_LoadFile_RW(source, &size, 1);
     if (!bytes) {
         Log::Error("Cannot read image " + name + ": " + SDL_GetError());
-        return nullptr;
+        return std::nullopt;
     }
-    const std::string text(static_cast<const char*>(bytes), size);
+    std::string text(static_cast<const char*>(bytes), size);
     SDL_free(bytes);
-    // SDL_image leaks the picture nanosvg makes of an <svg> tag without a size,
-    // and answers nothing for it anyway: such a file is refused before.
-    if (!HasSizedSvgTag(text)) {
-        Log::Error("Cannot load image " + name + ": the <svg> tag has no width and height, nor a viewBox");
-        return nullptr;
-    }
+    return text;
+}
+
+// A new surface of the drawing at the requested size; nullptr with SDL's
+// error set. It logs nothing: it may run on a worker thread.
+SDL_Surface* RasteriseSurface(const std::string& text, int width, int height)
+{
     SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = memory ? IMG_LoadSizedSVG_RW(memory, std::max(0, width), std::max(0, height)) : nullptr;
     if (memory)
         SDL_RWclose(memory);
-    return Wrap(surface, name);
+    return surface;
+}
+
+bool RefuseUnsized(const std::string& text, const std::string& name)
+{
+    // SDL_image leaks the picture nanosvg makes of an <svg> tag without a size,
+    // and answers nothing for it anyway: such a file is refused before.
+    if (HasSizedSvgTag(text))
+        return false;
+    Log::Error("Cannot load image " + name + ": the <svg> tag has no width and height, nor a viewBox");
+    return true;
+}
+
+std::shared_ptr<Texture> RasteriseSvg(const std::string& text, const std::string& name, int width, int height)
+{
+    if (RefuseUnsized(text, name))
+        return nullptr;
+    return Wrap(RasteriseSurface(text, width, height), name);
+}
+
+// A drawing whose tag tells its size is drawn when its pixels are first
+// needed (most wait for their panel to be shown); it keeps its text to draw
+// them again after they were let go.
+std::shared_ptr<Texture> SvgOnDemand(std::string text, const std::string& name, int width, int height)
+{
+    if (RefuseUnsized(text, name))
+        return nullptr;
+    std::optional<SvgSize> size = SvgSize::Read(text);
+    if (!size)
+        return RasteriseSvg(text, name, width, height);
+    const SvgSize::Pixels pixels = size->PixelsAt(width, height);
+    auto kept = std::make_shared<const std::string>(std::move(text));
+    return Texture::OnDemand(
+        pixels.width, pixels.height, [kept, width, height] { return RasteriseSurface(*kept, width, height); }, name);
+}
+
+// Reads the whole SVG from `source` (which it closes) at the requested size.
+std::shared_ptr<Texture> LoadSvgFrom(SDL_RWops* source, const std::string& name, int width, int height)
+{
+    std::optional<std::string> text = ReadSvgText(source, name);
+    return text ? SvgOnDemand(std::move(*text), name, width, height) : nullptr;
 }
 
 } // namespace
@@ -75,6 +119,26 @@ std::shared_ptr<Texture> ImageFile::Load(const std::string& path)
 std::shared_ptr<Texture> ImageFile::LoadSvg(const std::string& path, int width, int height)
 {
     return LoadSvgFrom(SDL_RWFromFile(path.c_str(), "rb"), path, width, height);
+}
+
+ScaledSvg ImageFile::LoadSvgAtScale(const std::string& path, float scale)
+{
+    std::optional<std::string> text = ReadSvgText(SDL_RWFromFile(path.c_str(), "rb"), path);
+    if (!text)
+        return {};
+    // The design width is the drawing's own size in whole pixels, as the
+    // rasteriser makes it; only a tag that does not tell is drawn to learn it.
+    std::optional<SvgSize> size = SvgSize::Read(*text);
+    if (!size) {
+        std::shared_ptr<Texture> atDesignSize = RasteriseSvg(*text, path, 0, 0);
+        if (!atDesignSize || scale == 1.0f)
+            return {atDesignSize, atDesignSize ? atDesignSize->Width() : 0};
+        size = SvgSize{float(atDesignSize->Width()), float(atDesignSize->Height())};
+    }
+    const int designWidth = int(std::ceil(size->width));
+    // At scale 1 the drawing's own size, to the pixel.
+    const int width = scale == 1.0f ? 0 : std::max(1, int(std::lround(float(designWidth) * scale)));
+    return {SvgOnDemand(std::move(*text), path, width, 0), designWidth};
 }
 
 std::shared_ptr<Texture> ImageFile::LoadFromMemory(const void* data, std::size_t size, const std::string& name,

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// An SVG drawn at a multiple of its design size, and that design width in pixels.
+struct ScaledSvg {
+    std::shared_ptr<Texture> texture;
+    int designWidth = 0;
+};
+
 class ImageFile {
 public:
     // Any picture SDL2_image reads; SVG at the drawing's own size.
@@ -18,6 +24,9 @@ public:
     // of them 0: that side follows the aspect. Both given: the drawing is fitted
     // inside, keeping its aspect.
     static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height);
+    // SVG rasterised once at `scale` times its design size: the width is the
+    // design width times the scale, rounded; the height follows the aspect.
+    static ScaledSvg LoadSvgAtScale(const std::string& path, float scale);
     // From bytes already in memory (a bundle entry); `name` is used for logs and
     // as the texture's name. SVG is recognised by its content, sized as LoadSvg.
     static std::shared_ptr<Texture> LoadFromMemory(const void* data, std::size_t size, const std::string& name,

@@ -22,6 +22,10 @@ void SetDrawColor(SDL_Renderer* renderer, Color color)
     SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
 }
 
+bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
 } // namespace
 
 Renderer::Renderer() = default;
@@ -85,6 +89,9 @@ void Renderer::Resize(int width, int height)
 void Renderer::Destroy()
 {
     ReleaseUploads();
+    pictures_.Clear();
+    frameKnown_ = false;
+    shown_.clear();
     if (target_) {
         SDL_DestroyTexture(target_);
         target_ = nullptr;
@@ -119,6 +126,7 @@ int Renderer::Height() const
 void Renderer::BeginFrame(Color clear)
 {
     stats_ = {};
+    frameKnown_ = false;
     if (!renderer_)
         return;
     ReleaseDeadUploads();
@@ -130,6 +138,57 @@ void Renderer::Draw(const DrawList& list)
 {
     if (renderer_)
         DrawCommands(list, Height());
+}
+
+bool Renderer::Shows(const DrawList& list) const
+{
+    return renderer_ && frameKnown_ && Width() == shownWidth_ && Height() == shownHeight_ && shown_ == list.Pieces();
+}
+
+bool Renderer::DrawFrame(const DrawList& list, Color clear)
+{
+    if (!renderer_)
+        return false;
+    int width = Width(), height = Height();
+    bool sameFrame = frameKnown_ && width == shownWidth_ && height == shownHeight_ && SameColor(clear, shownClear_);
+    std::vector<PixelRect> damage = sameFrame ? FrameDamage::Between(shown_, list.Pieces(), width, height)
+                                              : std::vector<PixelRect>{{0, 0, width, height}};
+    if (damage.empty()) {
+        stats_ = {};
+        damage_.clear();
+        return false;
+    }
+    long damagedArea = 0;
+    for (const PixelRect& rect : damage)
+        damagedArea += long(rect.width) * rect.height;
+    // Redrawing most of the frame in pieces costs more than drawing it whole.
+    bool whole = !software_ || !sameFrame || damagedArea * 10 > long(width) * height * 7;
+    if (whole) {
+        BeginFrame(clear);
+        DrawCommands(list, height);
+        damage_ = {{0, 0, width, height}};
+    } else {
+        stats_ = {};
+        ReleaseDeadUploads();
+        SetDrawColor(renderer_, clear);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const PixelRect& rect : damage) {
+            SDL_Rect fill = ToSdl(rect);
+            SDL_RenderFillRect(renderer_, &fill);
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (const PixelRect& rect : damage)
+            DrawCommands(list, height, &rect);
+        stats_.damaged = int(damage.size());
+        damage_ = std::move(damage);
+    }
+    pictures_.EndFrame();
+    shown_ = list.Pieces();
+    shownClear_ = clear;
+    shownWidth_ = width;
+    shownHeight_ = height;
+    frameKnown_ = true;
+    return true;
 }
 
 void Renderer::Present()
@@ -225,9 +284,6 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     gpu = nullptr;
     if (!texture)
         return true;
-    SDL_Surface* pixels = texture->Surface();
-    if (!pixels || pixels->w <= 0 || pixels->h <= 0)
-        return false;
     Upload& upload = uploads_[texture.get()];
     // The address may belong to a new texture once the old one died.
     if (upload.texture.lock() != texture) {
@@ -239,6 +295,9 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
         gpu = upload.gpu;
         return gpu != nullptr;
     }
+    SDL_Surface* pixels = texture->Surface();
+    if (!pixels || pixels->w <= 0 || pixels->h <= 0)
+        return false;
     upload.version = texture->Version();
     if (!upload.gpu || upload.width != pixels->w || upload.height != pixels->h) {
         if (upload.gpu)
@@ -265,24 +324,37 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     }
     ++stats_.uploads;
     gpu = upload.gpu;
+    // The upload holds the pixels now; a drawing can draw them again if asked.
+    texture->ReleaseRemakeablePixels();
     return true;
 }
 
-void Renderer::DrawCommands(const DrawList& list, int frameHeight)
+void Renderer::DrawCommands(const DrawList& list, int frameHeight, const PixelRect* only)
 {
     float height = static_cast<float>(frameHeight);
     bool clipping = false;
+    SDL_Rect within = only ? ToSdl(*only) : SDL_Rect{};
     for (const DrawCommand& command : list.Commands()) {
         if (command.vertices.empty() || command.indices.size() < 3)
             continue;
-        if (command.clip) {
-            // Screen space (y up) to SDL's pixels (y down), on whole pixel edges.
-            const RectArea& c = *command.clip;
-            int x0 = int(std::lround(c.xMin)), x1 = int(std::lround(c.XMax()));
-            int y0 = int(std::lround(height - c.YMax())), y1 = int(std::lround(height - c.yMin));
-            if (x1 <= x0 || y1 <= y0)
-                continue;
-            SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_Rect reach = ToSdl(FrameDamage::PixelsOf(command.bounds, frameHeight));
+        if (only && !SDL_HasIntersection(&reach, &within))
+            continue;
+        if (command.clip || only) {
+            SDL_Rect rect = within;
+            if (command.clip) {
+                // Screen space (y up) to SDL's pixels (y down), on whole pixel edges.
+                const RectArea& c = *command.clip;
+                int x0 = int(std::lround(c.xMin)), x1 = int(std::lround(c.XMax()));
+                int y0 = int(std::lround(height - c.YMax())), y1 = int(std::lround(height - c.yMin));
+                if (x1 <= x0 || y1 <= y0)
+                    continue;
+                SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+                if (only && !SDL_IntersectRect(&clip, &within, &rect))
+                    continue;
+                if (!only)
+                    rect = clip;
+            }
             SDL_RenderSetClipRect(renderer_, &rect);
             clipping = true;
         } else if (clipping) {
@@ -300,46 +372,27 @@ void Renderer::DrawCommands(const DrawList& list, int frameHeight)
             to.color = {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)};
             to.tex_coord = {from.uv.x, from.uv.y};
         }
-        const std::vector<int>& indices = software_ ? SoftwareIndices(command.indices) : command.indices;
-        int indexCount = static_cast<int>(indices.size());
-        if (SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                               indexCount) != 0) {
-            Log::Error(std::string("Cannot draw geometry: ") + SDL_GetError());
-            continue;
-        }
-        ++stats_.commands;
-        stats_.triangles += indexCount / 3;
+        if (software_ && command.texture)
+            DrawSoftwareCommand(command, gpu, only);
+        else
+            DrawGeometry(gpu, command.indices);
     }
     if (clipping)
         SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// SDL's software renderer copies an upright one-colour quad as an exact
-// rectangle blit, but only when its two triangles share the top-left to
-// bottom-right diagonal; its triangle path samples textures up to a texel off
-// (and is much slower). Quads split along the other diagonal are re-split.
-const std::vector<int>& Renderer::SoftwareIndices(const std::vector<int>& indices)
+void Renderer::DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices)
 {
-    indices_ = indices;
-    int count = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i + 6 <= indices_.size(); i += 6) {
-        int* t = &indices_[i];
-        // The pattern of DrawList::AddQuad: (a, b, c) (a, c, d).
-        if (t[0] != t[3] || t[2] != t[4])
-            continue;
-        int a = t[0], b = t[1], c = t[2], d = t[5];
-        if (a < 0 || b < 0 || c < 0 || d < 0 || a >= count || b >= count || c >= count || d >= count)
-            continue;
-        const SDL_FPoint &pa = vertices_[a].position, &pb = vertices_[b].position, &pc = vertices_[c].position,
-                         &pd = vertices_[d].position;
-        bool upright = (pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y) ||
-                       (pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x);
-        if (!upright || (pc.x - pa.x) * (pc.y - pa.y) >= 0)
-            continue;
-        int resplit[6] = {b, c, d, b, d, a};
-        std::copy(resplit, resplit + 6, t);
+    if (indices.empty())
+        return;
+    int indexCount = static_cast<int>(indices.size());
+    if (SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                           indexCount) != 0) {
+        Log::Error(std::string("Cannot draw geometry: ") + SDL_GetError());
+        return;
     }
-    return indices_;
+    ++stats_.commands;
+    stats_.triangles += indexCount / 3;
 }
 
 void Renderer::ReleaseDeadUploads()

@@ -5,8 +5,14 @@
 // the renderer flips them into SDL's y-down pixels. Textures are uploaded on
 // first use and again only when their Version() changes; an upload is released
 // once its Texture is gone.
+//
+// Where the frame's pixels survive Present (SDL's software renderer, headless
+// or on a window), DrawFrame redraws only the rectangles where the new list's
+// picture differs from the last one's (FrameDamage); a GPU redraws it all.
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -28,6 +34,7 @@ struct RenderStats {
     int commands = 0;    // SDL_RenderGeometry calls since BeginFrame
     int triangles = 0;   // triangles drawn since BeginFrame
     int uploads = 0;     // textures (re)uploaded since BeginFrame
+    int damaged = 0;     // rectangles DrawFrame redrew; 0 when it drew the whole frame
 };
 
 class Renderer {
@@ -54,6 +61,17 @@ public:
 
     void BeginFrame(Color clear);
     void Draw(const DrawList& list);
+    // The list as the new frame over `clear`: only what changed since the last
+    // DrawFrame when the frame keeps its pixels, else all of it. False, drawing
+    // nothing, when the picture is the last one's.
+    bool DrawFrame(const DrawList& list, Color clear);
+    // The next DrawFrame draws the whole frame (something else drew over it).
+    void Invalidate() { frameKnown_ = false; }
+    // True when the frame shows the list's picture already (a cheap "did
+    // anything change" before drawing).
+    bool Shows(const DrawList& list) const;
+    // The rectangles the last DrawFrame drew; the whole frame when it drew all.
+    const std::vector<PixelRect>& LastDamage() const { return damage_; }
     void Present();
     // The frame drawn so far, as RGBA pixels (take it before Present on a window).
     std::shared_ptr<Texture> ReadPixels();
@@ -82,8 +100,19 @@ private:
     bool DrawIntoTexture(const DrawList& list, Texture& target, const std::optional<Color>& clear);
     // The uploaded form of a texture; false when the command is to be skipped.
     bool Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gpu);
-    void DrawCommands(const DrawList& list, int frameHeight);
+    // Every command, or within `only` those that reach it, clipped to it.
+    void DrawCommands(const DrawList& list, int frameHeight, const PixelRect* only = nullptr);
     const std::vector<int>& SoftwareIndices(const std::vector<int>& indices);
+    // The software renderer's quads (SoftwareQuads.cpp).
+    struct Quad;
+    void DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices);
+    void DrawSoftwareCommand(const DrawCommand& command, SDL_Texture* gpu, const PixelRect* only);
+    bool FindQuad(const int* indices, Quad& quad) const;
+    // False when the quad is not an upright copy.
+    bool DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
+                     const PixelRect* only);
+    void DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
+                    const PixelRect* only);
     void ReleaseDeadUploads();
     void ReleaseUploads();
 
@@ -95,7 +124,15 @@ private:
     bool software_ = false;                 // SDL's software renderer (headless or fallback)
     std::vector<SDL_Vertex> vertices_;      // scratch, reused between commands
     std::vector<int> indices_;              // scratch, for quads re-split for the software renderer
+    std::vector<int> pending_;              // scratch, triangles between rectangle copies
+    PictureCache pictures_;                 // stretched and turned pictures of the software renderer
     RenderStats stats_;
+    // What the frame shows, for redrawing only what changes.
+    std::vector<DrawPiece> shown_;
+    Color shownClear_{};
+    int shownWidth_ = 0, shownHeight_ = 0;
+    bool frameKnown_ = false;
+    std::vector<PixelRect> damage_;
 };
 
 } // namespace engine

@@ -6,19 +6,128 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name))
+namespace {
+
+// Takes the surface; the same pixels as RGBA32 (nullptr when they cannot be).
+SDL_Surface* AsRgba32(SDL_Surface* surface, const std::string& name)
 {
-    if (surface_ && surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!converted)
-            Log::Error("Texture " + name_ + ": cannot convert to RGBA32: " + SDL_GetError());
-        SDL_FreeSurface(surface_);
-        surface_ = converted;
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!converted)
+        Log::Error("Texture " + name + ": cannot convert to RGBA32: " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+} // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name))
+{
+    surface_ = AsRgba32(surface, name_);
+    width_ = surface_ ? surface_->w : 0;
+    height_ = surface_ ? surface_->h : 0;
+}
+
+std::shared_ptr<Texture> Texture::OnDemand(int width, int height, PixelSource draw, std::string name)
+{
+    auto texture = std::make_shared<Texture>(nullptr, std::move(name));
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->draw_ = std::move(draw);
+    return texture;
+}
+
+Texture::Drawn Texture::Draw(const PixelSource& draw)
+{
+    Drawn drawn;
+    drawn.surface = draw();
+    if (!drawn.surface)
+        drawn.error = SDL_GetError();
+    return drawn;
+}
+
+void Texture::TakeDrawn(Drawn drawn) const
+{
+    if (!drawn.surface) {
+        Log::Error("Cannot load image " + name_ + ": " + drawn.error);
+        return;
     }
+    surface_ = AsRgba32(drawn.surface, name_);
+    if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+        Log::Error("Texture " + name_ + ": drawn at " + std::to_string(surface_->w) + "x" + std::to_string(surface_->h) +
+                   ", not the " + std::to_string(width_) + "x" + std::to_string(height_) + " it was sized at");
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+// An SDL thread, not a std::thread: SDL frees its per-thread error text only
+// for its own threads.
+struct Texture::Ahead {
+    PixelSource draw;
+    Drawn drawn;
+    SDL_Thread* thread = nullptr;
+
+    Drawn Wait()
+    {
+        SDL_WaitThread(thread, nullptr);
+        thread = nullptr;
+        return std::move(drawn);
+    }
+};
+
+int Texture::RunAhead(void* ahead)
+{
+    auto* work = static_cast<Ahead*>(ahead);
+    work->drawn = Draw(work->draw);
+    return 0;
+}
+
+SDL_Surface* Texture::Surface() const
+{
+    if (ahead_) {
+        Drawn drawn = ahead_->Wait();
+        ahead_.reset();
+        TakeDrawn(std::move(drawn));
+    } else if (!surface_ && draw_) {
+        TakeDrawn(Draw(draw_));
+    }
+    return surface_;
+}
+
+void Texture::DrawAhead()
+{
+    if (surface_ || !draw_ || ahead_)
+        return;
+    auto work = std::make_unique<Ahead>();
+    work->draw = draw_;
+    work->thread = SDL_CreateThread(&Texture::RunAhead, "draw-ahead", work.get());
+    // Without a worker the pixels are drawn when asked for, as for any other.
+    if (work->thread)
+        ahead_ = std::move(work);
+}
+
+void Texture::ReleaseRemakeablePixels()
+{
+    Surface();
+    if (surface_ && draw_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+}
+
+void Texture::MarkChanged()
+{
+    Surface();
+    draw_ = nullptr;
+    ++version_;
 }
 
 Texture::~Texture()
 {
+    if (ahead_)
+        SDL_FreeSurface(ahead_->Wait().surface);
     if (surface_)
         SDL_FreeSurface(surface_);
 }
@@ -38,15 +147,12 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
     return std::make_shared<Texture>(surface, std::move(name));
 }
 
-int Texture::Width() const { return surface_ ? surface_->w : 0; }
-
-int Texture::Height() const { return surface_ ? surface_->h : 0; }
-
 Color Texture::GetPixel(int x, int row) const
 {
-    if (!surface_ || x < 0 || row < 0 || x >= surface_->w || row >= surface_->h)
+    SDL_Surface* surface = Surface();
+    if (!surface || x < 0 || row < 0 || x >= surface->w || row >= surface->h)
         return {0, 0, 0, 0};
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + x * 4;
     // RGBA32 is the byte order R, G, B, A.
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
@@ -57,7 +163,7 @@ Uint8 Channel(float value) { return Uint8(value <= 0 ? 0 : value >= 1 ? 255 : in
 
 void Texture::SetPixel(int x, int row, Color color)
 {
-    if (!surface_ || x < 0 || row < 0 || x >= surface_->w || row >= surface_->h)
+    if (!Surface() || x < 0 || row < 0 || x >= surface_->w || row >= surface_->h)
         return;
     auto* p = static_cast<Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
     p[0] = Channel(color.r), p[1] = Channel(color.g), p[2] = Channel(color.b), p[3] = Channel(color.a);
@@ -66,7 +172,7 @@ void Texture::SetPixel(int x, int row, Color color)
 
 void Texture::Fill(Color color)
 {
-    if (!surface_)
+    if (!Surface())
         return;
     SDL_FillRect(surface_, nullptr,
                  SDL_MapRGBA(surface_->format, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)));
@@ -76,6 +182,8 @@ void Texture::Fill(Color color)
 std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int width, int height, std::string name) const
 {
     auto copy = Create(width, height, std::move(name));
+    if (!copy || !Surface())
+        return copy;
     SDL_Rect from{x, y, width, height};
     SDL_BlendMode mode;
     SDL_GetSurfaceBlendMode(surface_, &mode);

@@ -269,6 +269,9 @@ bool ReadImageFields(Image& image, const Json& data, const std::string& pointer,
         auto sprite = Resources::LoadSprite(*path, int(size.x), int(size.y));
         if (!sprite)
             context.Fail(pointer + "/sprite", "no sprite at \"" + *path + "\"");
+        // A picture shown as it is built is drawn meanwhile; hidden ones wait.
+        else if (image.Owner()->ActiveInHierarchy())
+            sprite->texture->DrawAhead();
         image.SetSprite(sprite);
     }
     return true;

@@ -58,13 +58,15 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path, int width
     auto& cache = SpriteCache();
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
-    std::shared_ptr<Texture> texture = LoadPicture(file, width, height);
+    std::shared_ptr<Texture> texture;
     float pixelsPerUnit = 1;
-    if (texture && atUiScale && scale != 1.0f) {
-        int designWidth = texture->Width();
-        texture = ImageFile::LoadSvg(file, std::max(1, int(std::lround(designWidth * scale))), 0);
+    if (atUiScale) {
+        ScaledSvg drawn = ImageFile::LoadSvgAtScale(file, scale);
+        texture = drawn.texture;
         if (texture)
-            pixelsPerUnit = float(texture->Width()) / float(designWidth);
+            pixelsPerUnit = float(texture->Width()) / float(drawn.designWidth);
+    } else {
+        texture = LoadPicture(file, width, height);
     }
     if (!texture)
         return nullptr;

@@ -10,24 +10,13 @@ constexpr int BusyTimeoutMs = 20;
 
 std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-// Leaves the statement reset and unbound on every exit.
-class Bound {
+// Binds `key` to the statement's first parameter for one use.
+class Bound : public StatementUse {
 public:
-    Bound(sqlite3_stmt* statement, const std::string& key) : statement_(statement)
+    Bound(sqlite3_stmt* statement, const std::string& key) : StatementUse(statement)
     {
-        sqlite3_bind_text(statement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     }
-    Bound(const Bound&) = delete;
-    Bound& operator=(const Bound&) = delete;
-    ~Bound()
-    {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    sqlite3_stmt* Get() const { return statement_; }
-
-private:
-    sqlite3_stmt* statement_;
 };
 
 } // namespace
@@ -56,6 +45,15 @@ void KeyValueConnection::Transaction::Set(const std::string& key, const std::str
     sqlite3_bind_text(statement.Get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     if (sqlite3_step(statement.Get()) != SQLITE_DONE)
         failed = "write " + key + ": " + DbError(connection_.db_);
+}
+
+void KeyValueConnection::Transaction::Run(const std::vector<StoreStatement>& statements)
+{
+    if (!failed.empty())
+        return;
+    std::string what;
+    if (!connection_.statements_.RunAll(connection_.db_, statements, what))
+        failed = what + ": " + DbError(connection_.db_);
 }
 
 bool KeyValueConnection::Open(const std::string& path, std::string& error)
@@ -87,6 +85,7 @@ bool KeyValueConnection::Open(const std::string& path, std::string& error)
 
 void KeyValueConnection::Close()
 {
+    statements_.Clear();
     sqlite3_finalize(get_);
     sqlite3_finalize(set_);
     sqlite3_close_v2(db_);

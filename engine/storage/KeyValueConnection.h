@@ -4,9 +4,13 @@
 // durable at commit (synchronous=FULL: the journal is synced, so a power cut
 // keeps every committed value), and its failures are answered as text, never
 // logged: the log belongs to the main thread.
+#include "engine/storage/PreparedStatements.h"
+#include "engine/storage/StoreStatement.h"
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,6 +24,8 @@ public:
     public:
         std::optional<std::string> Get(const std::string& key);
         void Set(const std::string& key, const std::string& value);
+        // Runs a caller's statements (its own table beside the values).
+        void Run(const std::vector<StoreStatement>& statements);
 
     private:
         friend class KeyValueConnection;
@@ -46,6 +52,7 @@ private:
     std::string path_;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
+    PreparedStatements statements_; // the callers' statements on this connection
 };
 
 } // namespace engine

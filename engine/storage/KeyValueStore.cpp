@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PreparedStatements.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,7 @@ struct Store {
     std::string path;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
+    PreparedStatements own; // callers' statements, prepared once per open
     std::string lastError; // logged once until an operation succeeds again
 };
 
@@ -47,6 +49,7 @@ void CloseStore()
     auto& store = State();
     sqlite3_finalize(store.get);
     sqlite3_finalize(store.set);
+    store.own.Clear();
     sqlite3_close_v2(store.db);
     store.get = store.set = nullptr;
     store.db = nullptr;
@@ -144,23 +147,6 @@ sqlite3* Database()
     return store.db;
 }
 
-// Resets the statement on every exit so it never holds a read lock.
-class Statement {
-public:
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement()
-    {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    sqlite3_stmt* Get() const { return statement_; }
-
-private:
-    sqlite3_stmt* statement_;
-};
-
 void BindKey(sqlite3_stmt* statement, const std::string& key)
 {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -173,7 +159,7 @@ bool ReadValue(const std::string& key, Read read)
     sqlite3* db = Database();
     if (!db)
         return false;
-    Statement statement(State().get);
+    StatementUse statement(State().get);
     BindKey(statement.Get(), key);
     int rc = sqlite3_step(statement.Get());
     if (rc == SQLITE_ROW) {
@@ -195,7 +181,7 @@ bool WriteValue(const std::string& key, Bind bind)
     sqlite3* db = Database();
     if (!db)
         return false;
-    Statement statement(State().set);
+    StatementUse statement(State().set);
     BindKey(statement.Get(), key);
     bind(statement.Get());
     if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
@@ -217,6 +203,30 @@ bool Execute(const char* sql, const std::string& what)
     }
     Succeeded();
     return true;
+}
+
+// Runs `work` between BEGIN IMMEDIATE and COMMIT; rolls back and reports when
+// it or the commit fails, so the transaction commits all or none.
+template <class Work>
+bool InTransaction(Work work)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return false;
+    std::string failed;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed = "begin a transaction";
+    else if (work(db, failed) && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed = "commit a transaction";
+    if (failed.empty()) {
+        Succeeded();
+        return true;
+    }
+    const std::string reason = DbError(db);
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    Report("the key-value store cannot " + failed + ": " + reason);
+    return false;
 }
 
 } // namespace
@@ -267,34 +277,44 @@ bool KeyValueStore::SetFloat(const std::string& key, double value)
 
 bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values)
 {
-    sqlite3* db = Database();
-    if (!db)
-        return false;
-    std::string failed;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failed = "begin a transaction";
-    } else {
+    return SetStrings(values, {});
+}
+
+bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values,
+                               const std::vector<StoreStatement>& statements)
+{
+    return InTransaction([&](sqlite3* db, std::string& failed) {
         for (const auto& [key, value] : values) {
-            Statement statement(State().set);
+            StatementUse statement(State().set);
             BindKey(statement.Get(), key);
             sqlite3_bind_text(statement.Get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
             if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
                 failed = "write " + key;
-                break;
+                return false;
             }
         }
-        if (failed.empty() && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
-            failed = "commit a transaction";
+        return State().own.RunAll(db, statements, failed);
+    });
+}
+
+bool KeyValueStore::Run(const std::vector<StoreStatement>& statements)
+{
+    return InTransaction([&](sqlite3* db, std::string& failed) { return State().own.RunAll(db, statements, failed); });
+}
+
+std::optional<std::vector<StoreRow>> KeyValueStore::Query(const StoreStatement& query)
+{
+    sqlite3* db = Database();
+    if (!db)
+        return std::nullopt;
+    std::string failed;
+    auto rows = State().own.Query(db, query, failed);
+    if (!rows) {
+        Report("the key-value store cannot " + failed + ": " + DbError(db));
+        return std::nullopt;
     }
-    if (failed.empty()) {
-        Succeeded();
-        return true;
-    }
-    const std::string reason = DbError(db);
-    if (!sqlite3_get_autocommit(db))
-        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    Report("the key-value store cannot " + failed + ": " + reason);
-    return false;
+    Succeeded();
+    return rows;
 }
 
 bool KeyValueStore::HasKey(const std::string& key)

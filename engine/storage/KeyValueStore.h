@@ -2,13 +2,18 @@
 // The key-value store: small named values that outlive the process, kept in one
 // SQLite table (key → value) in "prefs.sqlite" in the persistent data path,
 // journalled in WAL mode. Every set is its own committed transaction;
-// SetStrings commits several values together, all or none.
+// SetStrings commits several values together, all or none, and may carry a
+// caller's own statements (StoreStatement) into the same transaction; Run and
+// Query serve such a caller's table outside of it.
 //
 // The store opens on first use and reopens when the persistent data path
 // changes. A database that is corrupt, locked by another process or cannot be
 // created makes an operation fail with a logged error (once, until it works
 // again) and answer the fallback; it never crashes the app.
+#include "engine/storage/StoreStatement.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +32,13 @@ public:
     // Sets every (key, value) pair in one transaction; true when all were committed,
     // false with none of them changed.
     static bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+    // The same, with `statements` run after the values in that one transaction.
+    static bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values,
+                           const std::vector<StoreStatement>& statements);
+    // Runs each statement, all in one transaction; true when committed.
+    static bool Run(const std::vector<StoreStatement>& statements);
+    // The rows a statement answers, or none after a logged error.
+    static std::optional<std::vector<StoreRow>> Query(const StoreStatement& statement);
 
     static bool HasKey(const std::string& key);
     static bool DeleteKey(const std::string& key);

@@ -1,5 +1,6 @@
 #include "engine/time/FrameSteps.h"
 
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,18 @@ std::vector<std::function<void()>>& Steps(FrameStage stage)
     return stage == FrameStage::AfterUpdate ? afterUpdate : endOfFrame;
 }
 
+struct NeedList {
+    std::map<int, std::function<FrameNeed()>> needs;
+    int nextId = 1;
+};
+
+// Never destroyed: owners that outlive main remove their needs after it.
+NeedList& Needs()
+{
+    static NeedList* list = new NeedList;
+    return *list;
+}
+
 } // namespace
 
 void FrameSteps::Add(FrameStage stage, std::function<void()> step) { Steps(stage).push_back(std::move(step)); }
@@ -20,6 +33,27 @@ void FrameSteps::Run(FrameStage stage)
 {
     for (auto& step : std::vector(Steps(stage)))
         step();
+}
+
+int FrameSteps::AddNeed(std::function<FrameNeed()> need)
+{
+    auto& list = Needs();
+    int id = list.nextId++;
+    list.needs.emplace(id, std::move(need));
+    return id;
+}
+
+void FrameSteps::RemoveNeed(int id) { Needs().needs.erase(id); }
+
+FrameNeed FrameSteps::Need()
+{
+    FrameNeed soonest = FrameNeed::None();
+    for (auto& [id, need] : Needs().needs) {
+        soonest = soonest.Sooner(need());
+        if (soonest.IsNow())
+            break;
+    }
+    return soonest;
 }
 
 } // namespace engine

@@ -170,6 +170,23 @@ int Tasks::RunningCount()
                                           [](const std::unique_ptr<TaskRun>& run) { return run->IsAlive(); }));
 }
 
+FrameNeed Tasks::Need()
+{
+    FrameNeed soonest = FrameNeed::None();
+    for (auto& run : State().runs) {
+        if (!run->IsAlive())
+            continue;
+        switch (run->wait) {
+        case TaskWait::Seconds: soonest = soonest.Sooner(FrameNeed::OnClock(run->remaining, Time::TimeScale())); break;
+        case TaskWait::RealSeconds: soonest = soonest.Sooner(FrameNeed::OnClock(run->remaining, 1.0)); break;
+        case TaskWait::NextFrame:
+        case TaskWait::EndOfFrame: return FrameNeed::Now();
+        case TaskWait::None: break;
+        }
+    }
+    return soonest;
+}
+
 void Tasks::Reset() { StopAll(); }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 // scene object is stopped, at its current wait, when the object is destroyed.
 // Stopping destroys the coroutine (its locals are destroyed, nothing more runs)
 // once no task is running, so a task may stop itself or others.
+#include "engine/time/FrameNeed.h"
 #include "engine/time/Task.h"
 #include "engine/time/TaskHandle.h"
 
@@ -27,6 +28,8 @@ public:
 
     static void StopAll();
     static int RunningCount();
+    // The soonest wait to end: a task waiting for a frame needs the next one.
+    static FrameNeed Need();
 
     // Stops every task.
     static void Reset();

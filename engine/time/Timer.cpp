@@ -23,6 +23,16 @@ void Timer::Finish(bool cancelled)
     EndLife();
 }
 
+FrameNeed Timer::Need() const
+{
+    if (!IsAlive() || paused_)
+        return FrameNeed::None();
+    if (onUpdate_)
+        return FrameNeed::Now();
+    double rate = timeBase_ == TimeBase::Scaled ? Time::TimeScale() : 1.0;
+    return FrameNeed::OnClock(duration_ - elapsed_, rate);
+}
+
 void Timer::Advance(double dt)
 {
     if (owned_ && !owner_) {

@@ -3,6 +3,7 @@
 // TimerHandle. The outcome (done, cancelled) lives in a small shared record so
 // that a handle can still answer after the timer has been dropped.
 #include "engine/core/Handle.h"
+#include "engine/time/FrameNeed.h"
 #include "engine/time/TimeBase.h"
 
 #include <functional>
@@ -29,6 +30,9 @@ public:
     // Seconds into the current run (a looping timer starts again at each fire).
     float Elapsed() const { return static_cast<float>(elapsed_); }
     const std::shared_ptr<TimerStatus>& Status() const { return status_; }
+    // When the loop must run again for this timer: every frame while it has an
+    // update callback, else at its next fire; never while paused.
+    FrameNeed Need() const;
 
 private:
     friend class Timers;

@@ -74,6 +74,14 @@ int Timers::ActiveCount()
                                           [](const std::unique_ptr<Timer>& timer) { return timer->IsAlive(); }));
 }
 
+FrameNeed Timers::Need()
+{
+    FrameNeed soonest = FrameNeed::None();
+    for (auto& timer : State().timers)
+        soonest = soonest.Sooner(timer->Need());
+    return soonest;
+}
+
 void Timers::Reset() { CancelAll(); }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 // its duration counts from the moment of registration; timers registered from a
 // callback therefore never run in the same update. Callbacks may register and
 // cancel timers freely, their own included.
+#include "engine/time/FrameNeed.h"
 #include "engine/time/TimerHandle.h"
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
     static void CancelAll();
     // Timers neither done nor cancelled.
     static int ActiveCount();
+    // The soonest fire (or every frame, for a timer with an update callback).
+    static FrameNeed Need();
 
     // Drops every timer; their handles read as cancelled.
     static void Reset();

@@ -190,6 +190,14 @@ int Tweens::ActiveCount()
                                           [](const std::unique_ptr<Tween>& tween) { return tween->IsAlive(); }));
 }
 
+FrameNeed Tweens::Need()
+{
+    bool running = std::any_of(State().tweens.begin(), State().tweens.end(), [](const std::unique_ptr<Tween>& tween) {
+        return tween->IsAlive() && !tween->Paused();
+    });
+    return running ? FrameNeed::Now() : FrameNeed::None();
+}
+
 Ease Tweens::DefaultEase() { return State().defaultEase; }
 
 void Tweens::SetDefaultEase(Ease ease) { State().defaultEase = ease; }

@@ -10,6 +10,7 @@
 // A tween is first stepped in the frame after the one that created it, so what
 // is drawn in its first frame is its start.
 #include "engine/core/Math.h"
+#include "engine/time/FrameNeed.h"
 #include "engine/time/TweenHandle.h"
 
 #include <functional>
@@ -47,6 +48,8 @@ public:
     static bool IsTweening(const Tracked* target);
     // Tweens not yet finished or killed.
     static int ActiveCount();
+    // Every frame while any tween runs unpaused.
+    static FrameNeed Need();
 
     // The ease of tweens started from now on; OutQuad unless set.
     static Ease DefaultEase();

@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollArea.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/time/BusyComponents.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/PointerEvents.h"
@@ -62,6 +63,21 @@ void ScrollArea::SetViewport(UIRect* viewport)
 {
     viewport_ = viewport;
     EnsureClip();
+}
+
+ScrollArea::ScrollArea() { BusyComponents<ScrollArea>::Join(this); }
+ScrollArea::~ScrollArea() { BusyComponents<ScrollArea>::Leave(this); }
+
+FrameNeed ScrollArea::Need() const
+{
+    if (dragging_ || velocity_.x != 0 || velocity_.y != 0)
+        return FrameNeed::Now();
+    Bounds bounds;
+    if (movement_ != ScrollMovement::Elastic || !CurrentBounds(bounds))
+        return FrameNeed::None();
+    // Rounding leaves an overshoot of a few thousandths that no one sees.
+    Vector2 out = OffsetToFit(bounds, {});
+    return std::fabs(out.x) > 0.01f || std::fabs(out.y) > 0.01f ? FrameNeed::Now() : FrameNeed::None();
 }
 
 void ScrollArea::Awake()

@@ -16,6 +16,7 @@
 // sits at its top and left.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/time/FrameNeed.h"
 
 #include <functional>
 #include <utility>
@@ -31,6 +32,9 @@ enum class ScrollMovement { Clamped, Elastic };
 class ScrollArea : public Component {
 public:
     using ValueChangedListener = std::function<void(Vector2 normalizedPosition)>;
+
+    ScrollArea();
+    ~ScrollArea() override;
 
     UIRect* Content() const { return content_.Get(); }
     void SetContent(UIRect* content);
@@ -58,6 +62,8 @@ public:
     Vector2 Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     bool IsDragging() const { return dragging_; }
+    // Every frame while dragged, gliding, or easing back from an overshoot.
+    FrameNeed Need() const;
 
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);

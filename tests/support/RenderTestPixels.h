@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
@@ -27,6 +28,28 @@ inline Rgba PixelAt(const engine::Texture& texture, int x, int row)
     const SDL_Surface* s = texture.Surface();
     const auto* p = static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};   // RGBA32 is byte order R, G, B, A
+}
+
+// Pixels that differ between two pictures of one size, and where the first
+// one (its column and row) is; every pixel counts when the sizes differ.
+struct PixelDifference {
+    int count = 0;
+    int x = -1, row = -1;
+};
+inline PixelDifference DifferingPixels(const engine::Texture& a, const engine::Texture& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return {std::max(a.Width() * a.Height(), b.Width() * b.Height()), 0, 0};
+    PixelDifference difference;
+    for (int row = 0; row < a.Height(); ++row)
+        for (int x = 0; x < a.Width(); ++x) {
+            Rgba p = PixelAt(a, x, row), q = PixelAt(b, x, row);
+            if (p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
+                continue;
+            if (difference.count++ == 0)
+                difference.x = x, difference.row = row;
+        }
+    return difference;
 }
 
 inline void FillTexture(engine::Texture& texture, Rgba c)

@@ -54,6 +54,7 @@ void MainPanel::OnAwaken()
     textBtn = container->Get<engine::Button>("TextBtn");
     bgBtn = container->Get<engine::Button>("BGBtn");
     feedADBtn = container->Get<engine::Button>("FeedADBtn");
+    dayPlate = container->Get<engine::Button>("DayPlate");
     topTrans = container->Get<engine::UIRect>("Top");
     bottomTrans = container->Get<engine::UIRect>("Bottom");
     lineAnchorTrans = container->Get<engine::UIRect>("LineAnchor");
@@ -84,6 +85,7 @@ void MainPanel::OnAwaken()
     Bind(continueBtn.Get(), &MainPanel::OnHandleContinueBtn);
     Bind(bgBtn.Get(), &MainPanel::OnHandleBGBtn);
     Bind(feedADBtn.Get(), &MainPanel::OnHandleFeedADBtn);
+    Bind(dayPlate.Get(), &MainPanel::OnHandleDayPlate);
     if (engine::SceneObject* mask = maskObj.Get())
         EventTriggerListener::Get(mask)->OnEventPointerDown =
             EventTriggerListener::PointerEvent(this, &MainPanel::OnHandleMaskObj);
@@ -106,6 +108,9 @@ void MainPanel::Init()
     // The automatic strikes run on the timer package, which the hub steps.
     TimerManager::Instance().StartUp();
     MonoUpdateManager::RegisterUpdate(Action(this, &MainPanel::OnUpdaten));
+    chromeNeed = engine::ScopedFrameNeed([this] {
+        return HideState ? engine::FrameNeed::In(IdleSeconds - noneTime) : engine::FrameNeed::None();
+    });
     MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleTotalMessage));
     MessageManager::AddListener("OnHandleSceneMessage", MessageManager::CallBack<>(this, &MainPanel::OnHandleSceneMessage));
     OnHandleSceneMessage();
@@ -175,10 +180,10 @@ void MainPanel::OnHandleMaskObj(engine::PointerEventData&)
             clickNum = 0;
         }
     }
-    PlayStrike();
+    PlayStrike(MeritSource::Strike);
 }
 
-void MainPanel::PlayStrike()
+void MainPanel::PlayStrike(MeritSource source)
 {
     engine::SceneObject* mallet = MalletNode();
     if (!mallet)
@@ -187,13 +192,13 @@ void MainPanel::PlayStrike()
     // Swings are not killed: one that is still running when the next press
     // comes completes too, so every press counts once.
     engine::Handle<MainPanel> self(this);
-    engine::Tweens::RotateZ(mallet, 0, SwingSeconds).From(RestAngle).OnComplete([self] {
+    engine::Tweens::RotateZ(mallet, 0, SwingSeconds).From(RestAngle).OnComplete([self, source] {
         if (MainPanel* panel = self.Get())
-            panel->OnMalletHit();
+            panel->OnMalletHit(source);
     });
 }
 
-void MainPanel::OnMalletHit()
+void MainPanel::OnMalletHit(MeritSource source)
 {
     if (engine::UIRect* fishRect = woodenFishTrans.Get()) {
         engine::SceneObject* fish = fishRect->Owner();
@@ -206,7 +211,7 @@ void MainPanel::OnMalletHit()
                 engine::Tweens::ScaleTo(node, 1.0f, PulseSeconds);
         });
     }
-    UserDataManager::Instance().UpdateDayValue(1);
+    UserDataManager::Instance().UpdateDayValue(1, source);
     if (const SoundConfig* sound = ChosenEntries::Sound())
         AudioManager::Instance().PlayAudio(sound->path);
     VibrateTools::Instance().StartVibrate(VibrateMilliseconds);
@@ -279,6 +284,8 @@ void MainPanel::OnUpdaten()
     engine::PointerEventData keyPress;
     if (StrikeKeyPressed(keyPress))
         OnHandleMaskObj(keyPress);
+    if (engine::Input::GetLetterDown('h') && UIPanelManager::Instance().TopPanel() == PanelType::MainPanel)
+        OnHandleDayPlate();
 
     if (!HideState)
         return;
@@ -320,7 +327,7 @@ void MainPanel::OnAutoTimer()
     AutoClick();
 }
 
-void MainPanel::AutoClick() { PlayStrike(); }
+void MainPanel::AutoClick() { PlayStrike(MeritSource::AutoStrike); }
 
 void MainPanel::PlayFishItem()
 {
@@ -437,7 +444,7 @@ void MainPanel::OnHandleFeedADBtn()
     }
     engine::Handle<MainPanel> self(this);
     ads->ShowRewardVideo(CallBack([self] {
-        UserDataManager::Instance().UpdateDayValue(Common::OneThousand);
+        UserDataManager::Instance().UpdateDayValue(Common::OneThousand, MeritSource::Grant);
         if (MainPanel* panel = self.Get())
             panel->RefreshData();
     }));
@@ -456,6 +463,7 @@ void MainPanel::OnHandleCancleBtn()
         box->SetActive(false);
 }
 
+void MainPanel::OnHandleDayPlate() { UIPanelManager::Instance().OpenPanel(PanelType::HistoryPanel); }
 void MainPanel::OnHandleSettingBtn() { UIPanelManager::Instance().OpenPanel(PanelType::SettingPanel); }
 void MainPanel::OnHandleMusicBtn() { UIPanelManager::Instance().OpenPanel(PanelType::MusicPanel); }
 void MainPanel::OnHandlePrayBtn() { UIPanelManager::Instance().OpenPanel(PanelType::PrayPanel); }

@@ -10,9 +10,12 @@
 // The view is built once and never destroyed: its per-frame callback and bus
 // listeners are registered once, in Init, for the life of the process. On a
 // desktop the space bar and Enter strike too, as a press on the fish would.
+// A tap on the day's counter plate, or the H key, opens the merit history.
+#include "app/data/MeritSource.h"
 #include "app/screens/main/FishItem.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/time/TimerHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,6 +58,8 @@ public:
     void OnHandleContinueBtn();
     void OnHandleBGBtn();
     void OnHandleFeedADBtn();
+    // "DayPlate": the day's counter plate opens the merit history.
+    void OnHandleDayPlate();
     // A pointer press on "Mask": counts towards hiding the chrome, then strikes.
     void OnHandleMaskObj(engine::PointerEventData& eventData);
 
@@ -73,9 +78,9 @@ private:
     void OnHandleSceneMessage();
     void OnHandleTotalMessage();
 
-    // The swing; OnMalletHit runs when it completes.
-    void PlayStrike();
-    void OnMalletHit();
+    // The swing; OnMalletHit counts the merit under `source` when it completes.
+    void PlayStrike(MeritSource source);
+    void OnMalletHit(MeritSource source);
     void OnAutoTimer();
     void HideChrome();
     void ShowChrome();
@@ -103,6 +108,7 @@ private:
     engine::Handle<engine::Button> textBtn;
     engine::Handle<engine::Button> bgBtn;
     engine::Handle<engine::Button> feedADBtn;
+    engine::Handle<engine::Button> dayPlate;          // "DayPlate": opens the history
     engine::Handle<engine::UIRect> leftTrans;
     engine::Handle<engine::UIRect> rightTrans;
     engine::Handle<engine::UIRect> topTrans;
@@ -128,6 +134,7 @@ private:
     float heightValue = 0;           // half the screen height, pixels, at construction
     float widthValue = 0;            // half the screen width, pixels, at construction
     float noneTime = 0;              // seconds without input while hidden
+    engine::ScopedFrameNeed chromeNeed;   // a frame when the hidden chrome comes back
     engine::TimerHandle autoTimer;   // the automatic strikes, or empty
     int cancleCount = 0;             // automatic strikes still to come
     long pressFrame = -1;            // frame of the last press on "Mask"

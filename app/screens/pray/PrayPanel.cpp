@@ -130,6 +130,13 @@ void PrayPanel::Init()
 {
     PrayLength = int(ConfigData::Instance().PrayArr().size());
     MonoUpdateManager::RegisterUpdate(Action(this, &PrayPanel::OnUpdaten));
+    // The countdowns read the calendar clock: wake for the second they show next.
+    countdownNeed = engine::ScopedFrameNeed([this] {
+        engine::SceneObject* root = panelObj.Get();
+        if (!prayData || !root || !root->ActiveSelf())
+            return engine::FrameNeed::None();
+        return engine::FrameNeed::In(1.0 - engine::Clock::LocalNow().millisecond / 1000.0);
+    });
     // Merit changes behind the screen too (automatic strikes keep running).
     MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>(this, &PrayPanel::OnHandleTotalMessage));
 }

@@ -19,6 +19,7 @@
 class UICircleImage;
 #include "engine/core/Handle.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -111,4 +112,5 @@ private:
     OfferingLight leftLight;            // the motion of leftCandleObj, middleSmokeObj, rightCandleObj
     OfferingLight middleLight;
     OfferingLight rightLight;
+    engine::ScopedFrameNeed countdownNeed;   // a frame at every whole second while open
 };

@@ -68,6 +68,7 @@ void ConfucianPanel::OnAwaken()
     Bind(backBtn.Get(), &ConfucianPanel::OnHandleBackBtn);
     Bind(copyBtn.Get(), &ConfucianPanel::OnHandleCopyBtn);
     MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
+    progressNeed = engine::ScopedFrameNeed([this] { return IsPlaying ? engine::FrameNeed::Now() : engine::FrameNeed::None(); });
 }
 
 void ConfucianPanel::Bind(engine::Button* button, void (ConfucianPanel::*handler)())

@@ -14,6 +14,7 @@
 #include "app/screens/scripture/ConfucianItem.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -110,5 +111,6 @@ private:
     int confucianId = 1;          // the chosen scripture
     int confucianLength = 1;      // rows of the table, taken in Init
     bool IsPlaying = false;       // the player's state: playing or paused
+    engine::ScopedFrameNeed progressNeed;   // every frame while playing: the progress moves
     bool looping = false;         // the loop switch
 };

@@ -5,6 +5,7 @@
 #include "engine/sdk/house/HouseCreative.h"
 #include "engine/sdk/house/SdkArt.h"
 #include "engine/sdk/house/SdkDispatch.h"
+#include "engine/time/BusyComponents.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
@@ -118,6 +119,9 @@ HouseAdOverlay* HouseAdOverlay::Open(HouseOverlayKind kind, const HouseCreative&
     });
     return overlay;
 }
+
+HouseAdOverlay::HouseAdOverlay() { BusyComponents<HouseAdOverlay>::Join(this); }
+HouseAdOverlay::~HouseAdOverlay() { BusyComponents<HouseAdOverlay>::Leave(this); }
 
 void HouseAdOverlay::Update()
 {

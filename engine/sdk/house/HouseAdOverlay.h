@@ -6,6 +6,7 @@
 // and stay up after the count-down until closed; a splash has a skip button
 // ("AdSkipBtn") and closes itself when its count-down ends.
 #include "engine/core/Component.h"
+#include "engine/time/FrameNeed.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     static constexpr int SortOrder = 1000;
 
+    HouseAdOverlay();
+    ~HouseAdOverlay() override;
+
     // Builds the overlay as a root of the scene. `sponsor`: the app's display name.
     static HouseAdOverlay* Open(HouseOverlayKind kind, const HouseCreative& creative, float seconds,
                                 const std::string& sponsor, Events events);
@@ -39,6 +43,8 @@ public:
     bool Completed() const { return completed_; }
 
     void Update() override;
+    // Every frame while the count-down runs.
+    FrameNeed Need() const { return closed_ || completed_ ? FrameNeed::None() : FrameNeed::Now(); }
 
 private:
     void Close();

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/sdk/house/HouseCreative.h"
 #include "engine/sdk/house/SdkArt.h"
+#include "engine/time/BusyComponents.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -111,6 +112,16 @@ void HouseBannerStrip::Place()
     float scale = PixelsPerUnit();
     face->Rect()->SetAnchoredPosition({x_ / scale, -y_ / scale});
     face->Rect()->SetSizeDelta({width_ / scale, height_ / scale});
+}
+
+HouseBannerStrip::HouseBannerStrip() { BusyComponents<HouseBannerStrip>::Join(this); }
+HouseBannerStrip::~HouseBannerStrip() { BusyComponents<HouseBannerStrip>::Leave(this); }
+
+FrameNeed HouseBannerStrip::Need() const
+{
+    if (removed_ || intervalMs_ <= 0)
+        return FrameNeed::None();
+    return FrameNeed::In((float(intervalMs_) - 0.5f) / 1000 - sinceSlide_);
 }
 
 void HouseBannerStrip::Update()

@@ -3,6 +3,7 @@
 // creatives taking turns at the slide interval (on unscaled time). Pressing it
 // is a click; when allowed, a small close button ("AdBannerCloseBtn") removes it.
 #include "engine/core/Component.h"
+#include "engine/time/FrameNeed.h"
 
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
 
     static constexpr int SortOrder = 900;
 
+    HouseBannerStrip();
+    ~HouseBannerStrip() override;
+
     // Builds the strip as a root of the scene: top-left corner at (x, y) screen
     // pixels (y from the top), `width` × `height` pixels.
     static HouseBannerStrip* Open(float x, float y, float width, float height, int creative, bool allowClose, Events events);
@@ -31,6 +35,8 @@ public:
     void Remove();
 
     void Update() override;
+    // The next slide's time, on unscaled time.
+    FrameNeed Need() const;
 
 private:
     void Place();

@@ -4,6 +4,7 @@
 #include "engine/storage/FileSystem.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -139,6 +140,35 @@ TEST_F(AssetBundleManagerTest, LocalPathsAndFileUrlsAreReadLikeDownloads)
                            ObjectCallBack([&](const std::any& o) { texts.push_back(std::any_cast<std::string>(o)); }));
     ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }, WallClock{}));
     EXPECT_EQ(texts, (std::vector<std::string>{"abc", "abc"}));
+}
+
+TEST_F(AssetBundleManagerTest, AWindowOnRealTimeRunsADownloadToItsEndWithoutRestingAndCallsBackOnTheMainThread)
+{
+    const std::string body = Body(4 << 20);
+    server.Serve("/Configs/four.bytes", body);
+    engine::Application::Close();
+    engine::ApplicationOptions options;
+    options.windowWidth = 120;
+    options.windowHeight = 260;
+    std::string error;
+    ASSERT_TRUE(engine::Application::Open(options, error)) << error;
+    std::vector<std::thread::id> callers;
+    std::size_t received = 0;
+    Loader().DownLoadAsset(
+        server.Url("/Configs/four.bytes"), ObjectType::Bytes,
+        ObjectCallBack([&](const std::any& o) {
+            callers.push_back(std::this_thread::get_id());
+            received = std::any_cast<BytesObject>(o)->size();
+            engine::Application::Quit(0);
+        }),
+        FloatCallBack([&](float) { callers.push_back(std::this_thread::get_id()); }),
+        StringCallBack([](const std::string&) { engine::Application::Quit(1); }));
+    const long rests = engine::Application::Rests();
+    EXPECT_EQ(engine::Application::Run(), 0);
+    EXPECT_EQ(received, body.size());
+    EXPECT_EQ(engine::Application::Rests(), rests) << "a running download keeps every frame";
+    ASSERT_FALSE(callers.empty());
+    EXPECT_TRUE(std::all_of(callers.begin(), callers.end(), [](std::thread::id id) { return id == std::this_thread::get_id(); }));
 }
 
 TEST_F(AssetBundleManagerTest, HttpSendNeitherCachesNorCounts)

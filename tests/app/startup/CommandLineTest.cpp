@@ -28,6 +28,8 @@ std::string Describe(const CommandLine& c)
          << " script=" << c.scriptFile << " settings=" << c.settingsFile << " data=" << c.dataDir
          << " assets=" << c.assetDir << " size=" << (c.size ? std::to_string(c.size->width) + "x" + std::to_string(c.size->height) : "-")
          << " verbose=" << c.verbose << " help=" << c.help << " version=" << c.version;
+    if (!c.exportHistory.empty())
+        text << " export=" << c.exportHistory;
     return text.str();
 }
 
@@ -63,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"Switches", {"--verbose", "-h", "--version"},
                  "headless=0 step=- script= settings= data= assets= size=- verbose=1 help=1 version=1"},
         GoodLine{"LongHelp", {"--help"},
-                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"}),
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"},
+        GoodLine{"ExportHistoryNamesItsFile", {"--data-dir", "/d", "--export-history", "days.csv"},
+                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"}),
     [](const ::testing::TestParamInfo<GoodLine>& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -132,7 +136,8 @@ TEST_P(CommandLineHelp, ListsTheOptionOnOneLine)
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
                          ::testing::Values("--headless", "--fixed-step", "--script", "--settings", "--data-dir",
-                                           "--assets", "--size", "--clock", "--verbose", "--help", "--version"),
+                                           "--assets", "--size", "--clock", "--export-history", "--verbose", "--help",
+                                           "--version"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name;
                              for (char c : std::string(info.param))
@@ -144,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
 TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
 {
     std::vector<std::string> lines = OptionLines();
-    ASSERT_EQ(lines.size(), 11u) << CommandLine::Help();
+    ASSERT_EQ(lines.size(), 12u) << CommandLine::Help();
     for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string option;
@@ -167,7 +172,7 @@ TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
     std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("usage: woodenfish ")) << usage;
     for (const char* option : {"--headless", "--fixed-step", "--script", "--settings", "--data-dir", "--assets", "--size",
-                               "--verbose", "--help", "--version"})
+                               "--export-history", "--verbose", "--help", "--version"})
         EXPECT_NE(usage.find(std::string("[") + option), std::string::npos) << option;
     EXPECT_NE(usage.find("Try 'woodenfish --help'"), std::string::npos) << usage;
 }

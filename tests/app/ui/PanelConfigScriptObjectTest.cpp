@@ -80,7 +80,7 @@ TEST(PanelConfigScriptObject, ShippedRegistryPairsEveryPanelWithItsLogic)
     LogCapture log;
     PanelConfigScriptObject* registry = PanelConfigScriptObject::Instance();
     ASSERT_TRUE(registry);
-    EXPECT_EQ(registry->panelArr.size(), 10u);
+    EXPECT_EQ(registry->panelArr.size(), 11u);
     struct Case {
         PanelType type;
         const char* logic;
@@ -97,6 +97,7 @@ TEST(PanelConfigScriptObject, ShippedRegistryPairsEveryPanelWithItsLogic)
         {PanelType::TextPanel, "TextLogic", PanelBtnType::TextPanel},
         {PanelType::ConfucianPanel, "ConfucianLogic", PanelBtnType::ConfucianPanel},
         {PanelType::ScenePanel, "SceneLogic", PanelBtnType::ScenePanel},
+        {PanelType::HistoryPanel, "HistoryLogic", PanelBtnType::HistoryPanel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.type));

@@ -12,16 +12,16 @@ TEST(PanelEnums, PanelTypeNamesAreTheViewClassNames)
 {
     const std::vector<std::pair<int, std::string>> members = {
         {0, "None"}, {1, "LoadingPanel"}, {2, "MainPanel"}, {3, "SettingPanel"}, {4, "TipPanel"}, {5, "MusicPanel"},
-        {6, "PrayPanel"}, {7, "FeedPanel"}, {8, "TextPanel"}, {9, "ConfucianPanel"}, {10, "ScenePanel"},
+        {6, "PrayPanel"}, {7, "FeedPanel"}, {8, "TextPanel"}, {9, "ConfucianPanel"}, {10, "ScenePanel"}, {11, "HistoryPanel"},
     };
     for (auto& [value, name] : members)
         EXPECT_EQ(EnumName(PanelType(value)), name) << value;
-    EXPECT_EQ(static_cast<int>(PanelType::ScenePanel), 10);
+    EXPECT_EQ(static_cast<int>(PanelType::HistoryPanel), 11);
 }
 
 TEST(PanelEnums, ButtonGroupsAreSpacedByAHundredAfterThePanels)
 {
-    for (int index = 0; index <= 10; ++index) {
+    for (int index = 0; index <= 11; ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(EnumName(PanelBtnType(index * 100)), EnumName(PanelType(index)));
     }
@@ -42,7 +42,7 @@ TEST(PanelEnums, ValueThatIsNoMemberIsWrittenAsItsNumber)
     EXPECT_EQ(EnumName(PanelBtnType(57)), "57");
     EXPECT_EQ(EnumName(PanelBtnType(205)), "205");
     EXPECT_EQ(EnumName(PanelBtnType(-3)), "-3");
-    EXPECT_EQ(EnumName(PanelType(11)), "11");
+    EXPECT_EQ(EnumName(PanelType(12)), "12");
     EXPECT_EQ(EnumName(PanelLayer(4)), "4");
     EXPECT_EQ(EnumName(PanelCloseType(2)), "2");
 }

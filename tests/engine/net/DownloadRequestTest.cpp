@@ -146,3 +146,17 @@ TEST(DownloadUrlTest, PathsBecomeFileUrlsAndUrlsPassWithSpacesEscaped)
     EXPECT_EQ(engine::DownloadRequest::ToUrl("relative/path"),
               "file://" + std::filesystem::current_path().string() + "/relative/path");
 }
+
+TEST_F(DownloadRequestTest, ARunningRequestReadsOnBetweenFramesUntilItEnds)
+{
+    std::string body(2 * 1024 * 1024, 'r');
+    server.Serve("/between.bin", body);
+    auto request = engine::DownloadRequest::Get(server.Url("/between.bin"));
+    request->Send();
+    // A generous limit that only keeps a broken transfer from hanging the test.
+    engine::Downloads::ReadUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    ASSERT_TRUE(request->IsDone()) << "the wait ends with the transfer, not with the limit";
+    EXPECT_FALSE(request->HasError()) << request->Error();
+    EXPECT_EQ(request->Text(), body);
+    EXPECT_EQ(engine::Downloads::ActiveCount(), 0u);
+}

@@ -3,10 +3,12 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -49,4 +51,25 @@ TEST_F(SpriteScale, DrawingsAreRasterisedAtTheScreensScaleAndKeepTheirDesignSize
 
     auto sized = Resources::LoadSprite("Atlas/Test/bar", 30, 0);
     EXPECT_NEAR(sized->texture->Width(), 30, 1) << "an asked-for pixel size wins (SDL_image rounds up)";
+}
+
+TEST_F(SpriteScale, DrawingsSizedByTheirViewBoxOrInEmKeepTheirDesignSize)
+{
+    std::ofstream(folder_ / "Atlas/Test/boxed.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 80 40"><rect width="80" height="40" fill="#c90"/></svg>)";
+    std::ofstream(folder_ / "Atlas/Test/lettered.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4em" height="2em" viewBox="0 0 80 40"><rect width="80" height="40"/></svg>)";
+    Screen::Set(360, 780, 96);
+    auto boxed = Resources::LoadSprite("Atlas/Test/boxed");
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->texture->Width(), 40);
+    EXPECT_EQ(boxed->texture->Height(), 20);
+    EXPECT_EQ(boxed->Size(), (Vector2{80, 40}));
+
+    auto lettered = Resources::LoadSprite("Atlas/Test/lettered");
+    ASSERT_NE(lettered, nullptr);
+    auto design = ImageFile::LoadSvg(folder_ / "Atlas/Test/lettered.svg", 0, 0);
+    ASSERT_TRUE(design);
+    EXPECT_EQ(lettered->texture->Width(), int(std::lround(design->Width() * 0.5f)));
+    EXPECT_FLOAT_EQ(lettered->Size().x, float(design->Width()));
 }

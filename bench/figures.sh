@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The app's performance figures beside the floor of its own stack
+# (bench/floor/floor.cpp: SDL, SDL_ttf and SDL_image doing the least each
+# figure needs). Builds what it runs, prepares a signed-in data folder, then
+# for each figure runs the app and its anchor alternately and prints the
+# minimum, median and maximum of both and of their ratio, with the goal.
+#
+#   bench/figures.sh
+#
+# RUNS (default 3) sets the runs of each side per figure, STRIKE_SECONDS
+# (default 10) the striking run, IDLE_SECONDS (default 10) the idle window's
+# measured time; BUILD_DIR and JOBS as for scripts/build.sh. The exit code is 1
+# when a step fails (it is named), else 0, whether or not the goals are reached.
+set -Eeuo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+runs=${RUNS:-3}
+strike_seconds=${STRIKE_SECONDS:-10}
+idle_seconds=${IDLE_SECONDS:-10}
+# On the build's disk, not a memory-backed /tmp: the durable writes must reach a disk.
+work=$build/figures
+step=""
+
+fail() {
+  echo "figures: failed at: $step" >&2
+  [ -n "${1:-}" ] && tail -n 20 "$1" >&2
+  exit 1
+}
+# Once, in the script's own shell (a failing command substitution ends its subshell too).
+trap '[ "$BASHPID" = "$$" ] && fail' ERR
+begin() { step=$1; echo "... $step" >&2; }
+
+# Runs a command, its output into $work/out (and on the screen when it fails).
+run() {
+  if ! "$@" >"$work/out" 2>&1; then
+    fail "$work/out"
+  fi
+}
+# The value of KEY=VALUE in $work/out.
+value() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$work/out" | tail -n 1; }
+
+begin "installing xvfb and xauth (the idle window's display)"
+"$root/scripts/install-deps.sh" xvfb xauth
+begin "building"
+mkdir -p "$build"
+TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads" \
+  "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build/figures-build.log" 2>&1 || fail "$build/figures-build.log"
+app=$build/woodenfish
+floor=$build/bench/floor/woodenfish_floor
+probe=$build/bench/floor/figure_probe
+
+rm -rf "$work"
+mkdir -p "$work/figures"
+begin "finding the app's font (fontconfig, Chinese) and the floor's picture"
+font=$(fc-match -f '%{file}' ':lang=zh-cn')
+svg=$root/assets/resources/Background/temple_dawn.svg
+[ -f "$font" ] && [ -f "$svg" ]
+
+begin "signing in once, for a data folder the app reopens"
+printf 'wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\nquit\n' >"$work/sign-in.txt"
+run "$app" --headless --data-dir "$work/signed-in" --script "$work/sign-in.txt"
+fresh_data() { rm -rf "$work/data"; cp -a "$work/signed-in" "$work/data"; }
+
+# Each figure's values, one a line: $work/figures/<figure>.<app|anchor>.
+keep() {
+  [[ $3 =~ ^[0-9.e+-]+$ ]] || { echo "figures: no number for $1 ($2)" >&2; fail "$work/out"; }
+  echo "$3" >>"$work/figures/$1.$2"
+}
+
+# Runs `measure_app` and `measure_anchor` RUNS times, alternately, the one that
+# goes first changing every round so that a drift of the machine weighs on both.
+alternate() {
+  for ((i = 1; i <= runs; ++i)); do
+    if ((i % 2)); then measure_app; measure_anchor; else measure_anchor; measure_app; fi
+  done
+}
+
+begin "1. start to first drawn frame"
+measure_app() {
+  fresh_data
+  run "$probe" "First frame drawn" --log "$work/app.log" -- "$app" --headless --verbose --data-dir "$work/data"
+  keep start app "$(value marker_ms)"
+}
+measure_anchor() {
+  run "$probe" "pixels read" -- "$floor" pixels "$font" "$svg" --hold
+  keep start anchor "$(value marker_ms)"
+}
+alternate
+
+begin "2. frame work while striking 20 times a second for $strike_seconds s"
+measure_app() {
+  run "$build/bench/bench_main_screen" --idle-seconds 0 --strike-seconds "$strike_seconds"
+  read -r _ p99 worst < <(sed -n 's|.*median / p99 / worst: *\([0-9.]*\) / \([0-9.]*\) / \([0-9.]*\) ms.*|\1 \2 \3|p' "$work/out")
+  keep p99 app "$p99"
+  keep worst app "$worst"
+  keep over app "$(sed -n 's/.*frames over 11.1 ms[^:]*: *\([0-9]*\).*/\1/p' "$work/out")"
+}
+measure_anchor() {
+  run "$floor" frames "$font" "$svg" "$((strike_seconds * 90))"
+  keep p99 anchor "$(value frame_p99_ms)"
+  keep worst anchor "$(value frame_max_ms)"
+}
+alternate
+
+begin "3. a strike's bookkeeping on the main thread"
+record_bytes=0
+measure_app() {
+  rm -rf "$work/store"; mkdir -p "$work/store"
+  run "$build/bench/bench_strike_write" "$work/store" 100 10
+  keep strike app "$(value strike_us)"
+  record_bytes=$(value record_bytes)
+}
+measure_anchor() {
+  rm -rf "$work/raw"; mkdir -p "$work/raw"
+  run "$floor" durable "$work/raw" "${record_bytes:-0}" 100 10
+  keep strike anchor "$(value write_us)"
+}
+# The raw write writes as many bytes as the record holds: the app's run goes first once.
+measure_app
+: >"$work/figures/strike.app"
+alternate
+
+begin "4. idle main screen in a window (xvfb), $idle_seconds s"
+xvfb() { xvfb-run -a -s "-screen 0 1024x1024x24 -nolisten tcp" "$@"; }
+measure_app() {
+  fresh_data
+  run xvfb "$probe" "Opened MainPanel" --settle 3 --cpu-seconds "$idle_seconds" --log "$work/app.log" -- \
+    "$app" --verbose --data-dir "$work/data"
+  keep idle app "$(awk -v s="$(value cpu_share)" 'BEGIN { print 100 * s }')"
+}
+measure_anchor() {
+  run xvfb "$probe" "waiting for events" --settle 3 --cpu-seconds "$idle_seconds" -- "$floor" idle
+  keep idle anchor "$(awk -v s="$(value cpu_share)" 'BEGIN { print 100 * s }')"
+}
+alternate
+
+begin "5. resident memory on the main screen, headless"
+measure_app() {
+  fresh_data
+  run "$probe" "Opened MainPanel" --settle 1 --log "$work/app.log" -- "$app" --headless --verbose --data-dir "$work/data"
+  keep memory app "$(awk -v kb="$(value rss_kb)" 'BEGIN { print kb / 1024 }')"
+}
+measure_anchor() {
+  run "$probe" "pixels read" --settle 1 -- "$floor" pixels "$font" "$svg" --hold
+  keep memory anchor "$(awk -v kb="$(value rss_kb)" 'BEGIN { print kb / 1024 }')"
+}
+alternate
+
+begin "6. 10 MB over loopback HTTPS"
+run "$build/bench/bench_downloads" --figure-rounds "$runs"
+# Throughput in MB/s of the app's way and of the curl program.
+sed -n 's/.*polled_ms=\([0-9.]*\).*/\1/p' "$work/out" | awk '{ print 10.48576 / ($1 / 1000) }' >"$work/figures/downloads.app"
+sed -n 's/.*curl_ms=\([0-9.]*\).*/\1/p' "$work/out" | awk '{ print 10.48576 / ($1 / 1000) }' >"$work/figures/downloads.anchor"
+
+begin "printing"
+# "min median max" of a file of numbers.
+spread() {
+  sort -g "$1" | awk '
+    function f(x) { return x >= 1000 ? sprintf("%.0f", x) : sprintf("%.4g", x) }
+    { v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%s %s %s", f(v[1]), f(m), f(v[NR]) }'
+}
+# The ratio app / anchor of each pair (pairs whose anchor is 0 have none).
+ratios() { paste "$1" "$2" | awk '$2 > 0 { print $1 / $2 }'; }
+# $1 figure, $2 name, $3 unit, $4 goal text, $5 awk test of the app's or the ratio's median.
+reached=0 rows=0
+row() {
+  local figure=$1 name=$2 unit=$3 goal=$4 test=$5
+  local app_file=$work/figures/$figure.app anchor_file=$work/figures/$figure.anchor ratio_file=$work/figures/$figure.ratio
+  local app_spread anchor_spread="-" ratio_spread="-" app_median ratio_median="" verdict
+  [ -s "$app_file" ] || fail
+  app_spread=$(spread "$app_file")
+  app_median=$(awk '{ print $2 }' <<<"$app_spread")
+  if [ -s "$anchor_file" ]; then
+    anchor_spread=$(spread "$anchor_file")
+    ratios "$app_file" "$anchor_file" >"$ratio_file"
+    if [ -s "$ratio_file" ]; then
+      ratio_spread=$(spread "$ratio_file")
+      ratio_median=$(awk '{ print $2 }' <<<"$ratio_spread")
+    fi
+  fi
+  local app_max
+  app_max=$(awk '{ print $3 }' <<<"$app_spread")
+  if awk -v app="$app_median" -v max="$app_max" -v ratio="${ratio_median:-0}" "BEGIN { exit !($test) }"; then
+    verdict=reached
+    reached=$((reached + 1))
+  else
+    verdict=missed
+  fi
+  rows=$((rows + 1))
+  printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' "$name" "$unit" "$app_spread" "$anchor_spread" "$ratio_spread" "$goal" "$verdict"
+}
+
+echo
+echo "Figures, $runs alternating runs each (min median max), $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD)"
+printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' figure unit app anchor "ratio app/anchor" goal result
+row start "start to first drawn frame" ms "ratio <= 1.5" "ratio <= 1.5"
+row p99 "frame work p99, striking 20/s" ms "p99 <= 4 ms" "app <= 4"
+row worst "frame work worst, striking 20/s" ms "<= 11.1 ms" "max <= 11.1"
+row over "frames over 11.1 ms, striking" frames "none" "max == 0"
+row strike "a strike's bookkeeping, main thread" us "ratio <= 0.1" "ratio <= 0.1"
+row idle "idle main screen in a window" "% core" "<= 1 %" "app <= 1"
+row memory "resident memory, main screen" MB "<= 30 MB" "app <= 30"
+row downloads "10 MB over loopback HTTPS" "MB/s" "ratio >= 0.8" "ratio >= 0.8"
+echo
+echo "anchors: the floor program (start: process start to pixels read; frames: a full redraw of its"
+echo "picture at 90 Hz; idle: a window in SDL_WaitEvent; memory: after drawing), a raw durable write"
+echo "of the record's bytes (temporary file, write, fsync, rename, fsync of the folder), the curl"
+echo "program (MB/s). Idle has no ratio: the floor uses no measurable CPU."
+echo "$reached of $rows figures reach their goal (the app's median; for ratios the ratio's median;"
+echo "the worst frame and the frames over budget in every run)."

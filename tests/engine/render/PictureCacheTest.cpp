@@ -1,0 +1,85 @@
+// The software renderer's prepared pictures: made once per texture and shape,
+// made again when the texture's pixels change, and let go of when unused, when
+// their texture is gone, and beyond the budget.
+#include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class PictureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(renderer.CreateHeadless(32, 32)); }
+    void TearDown() override { cache.Clear(); }
+
+    SDL_Texture* Get(const std::shared_ptr<Texture>& texture, float shape, int size = 16)
+    {
+        return cache.Get(texture, {shape}, size, size, [&] {
+            ++made;
+            return SDL_CreateTexture(renderer.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+        });
+    }
+
+    Renderer renderer;
+    PictureCache cache;
+    std::shared_ptr<Texture> texture = Texture::Create(8, 8, "source");
+    int made = 0;
+};
+
+} // namespace
+
+TEST_F(PictureCacheTest, MakesAPictureOncePerShapeAndAgainWhenThePixelsChange)
+{
+    SDL_Texture* first = Get(texture, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Get(texture, 1), first);
+    EXPECT_EQ(made, 1);
+    Get(texture, 2);
+    EXPECT_EQ(made, 2) << "another shape is another picture";
+    texture->MarkChanged();
+    Get(texture, 1);
+    EXPECT_EQ(made, 3) << "new pixels make a new picture";
+}
+
+TEST_F(PictureCacheTest, LetsGoOfWhatFramesStopUsing)
+{
+    Get(texture, 1);
+    Get(texture, 2);
+    for (long frame = 0; frame <= PictureCache::KeptFrames; ++frame) {
+        Get(texture, 2);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Size(), 1u);
+    Get(texture, 2);
+    EXPECT_EQ(made, 2) << "the picture in use is kept";
+}
+
+TEST_F(PictureCacheTest, LetsGoOfPicturesOfATextureThatIsGone)
+{
+    Get(texture, 1);
+    texture.reset();
+    cache.EndFrame();
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST_F(PictureCacheTest, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed)
+{
+    constexpr int Size = 128;   // 64 KiB a picture
+    const int count = int(PictureCache::BudgetBytes / (Size * Size * 4)) * 3;
+    for (int i = 0; i < count; ++i) {
+        Get(texture, float(i), Size);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.Bytes(), PictureCache::BudgetBytes);
+    EXPECT_GT(cache.Bytes(), PictureCache::BudgetBytes / 2);
+    int before = made;
+    Get(texture, float(count - 1), Size);
+    EXPECT_EQ(made, before) << "the newest is kept";
+    Get(texture, 0, Size);
+    EXPECT_EQ(made, before + 1) << "the oldest was dropped";
+}
