@@ -256,9 +256,6 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < std::min<size_t>(3, order.size()); ++i)
         std::printf(" #%zu %.1f ms", order[i], run.frameMs[order[i]]);
     std::printf("\n");
-    const auto overBudget =
-        std::count_if(run.frameMs.begin(), run.frameMs.end(), [](double ms) { return ms > 1000.0 / 90; });
-    std::printf("  frames over 11.1 ms (one 90 Hz frame): %ld\n", long(overBudget));
     std::printf("idle main screen, %.1f s paced:    %.2f%% of one core (%ld frames, %ld drawn)\n", run.idleWall,
                 100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
     // This run is headless and never rests; a window rests in every frame no system needs.

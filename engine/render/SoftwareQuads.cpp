@@ -39,6 +39,43 @@ void CopyTinted(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& so
     SDL_SetTextureAlphaMod(picture, 255);
 }
 
+// The picture `source` of `pixels` stretched to width × height, smoothly.
+SDL_Texture* StretchPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_Rect& source, int width, int height)
+{
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
+    if (pixels && stretched && SDL_SoftStretchLinear(pixels, &source, stretched, nullptr) == 0)
+        made = SDL_CreateTextureFromSurface(renderer, stretched);
+    SDL_FreeSurface(stretched);
+    return made;
+}
+
+// The same from an uploaded texture: copied, unblended, onto a target of the
+// new size, with the same linear sampling.
+SDL_Texture* StretchUpload(SDL_Renderer* renderer, SDL_Texture* upload, const SDL_Rect& source, int width, int height)
+{
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made)
+        return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureBlendMode(upload, &blend);
+    SDL_GetTextureScaleMode(upload, &scale);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(upload, SDL_ScaleModeLinear);
+    bool copied = SDL_SetRenderTarget(renderer, made) == 0 && SDL_RenderCopy(renderer, upload, &source, nullptr) == 0;
+    SDL_SetTextureBlendMode(upload, blend);
+    SDL_SetTextureScaleMode(upload, scale);
+    SDL_SetRenderTarget(renderer, previous);
+    if (!copied) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    return made;
+}
+
 } // namespace
 
 // A one-colour quad of DrawList::AddQuad's pattern, (a, b, c) (a, c, d).
@@ -128,15 +165,15 @@ bool Renderer::DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture*
         std::vector<float> shape{float(source.x), float(source.y), float(source.w), float(source.h), float(width),
                                  float(height)};
         picture = pictures_.Get(texture, std::move(shape), width, height, [&]() -> SDL_Texture* {
-            SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-            SDL_Texture* made = nullptr;
-            if (stretched && SDL_SoftStretchLinear(texture->Surface(), &source, stretched, nullptr) == 0)
-                made = SDL_CreateTextureFromSurface(renderer_, stretched);
+            // A drawing whose pixels were let go after its upload is stretched
+            // from the upload, so it is not rasterised again.
+            SDL_Texture* made = texture->HasPixelsInMemory() || !gpu
+                                    ? StretchPixels(renderer_, texture->Surface(), source, width, height)
+                                    : StretchUpload(renderer_, gpu, source, width, height);
             if (made)
                 SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
             else
                 Log::Error("Cannot stretch texture " + texture->Name() + ": " + SDL_GetError());
-            SDL_FreeSurface(stretched);
             return made;
         });
         source = {0, 0, width, height};

@@ -164,6 +164,35 @@ TEST_F(UploadedDrawing, LetsItsPixelsGoAndKeepsShowing)
     EXPECT_TRUE(PixelAt(*second, 8, 8).Near(kRed));
 }
 
+// A drawing laid out at another size is stretched from its upload once its
+// pixels are gone: the same pixels as stretching the drawing itself, and no
+// second rasterising.
+TEST_F(UploadedDrawing, StretchedAfterItsPixelsWentLooksTheSame)
+{
+    auto stripes = [] {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int x = 0; x < 6; ++x) {
+            SDL_Rect column{x, 0, 1, 4};
+            SDL_FillRect(surface, &column, SDL_MapRGBA(surface->format, Uint8(40 * x), Uint8(255 - 40 * x), 90, 255));
+        }
+        return surface;
+    };
+    int drawings = 0;
+    auto drawing = Texture::OnDemand(6, 4, [&] { ++drawings; return stripes(); }, "stripes");
+    auto kept = Texture::Create(6, 4, "kept");
+    SDL_Surface* pixels = stripes();
+    SDL_BlitSurface(pixels, nullptr, kept->Surface(), nullptr);
+    SDL_FreeSurface(pixels);
+    kept->MarkChanged();
+
+    auto fromUpload = DrawFrame(drawing);   // uploaded, let go, then stretched
+    ASSERT_FALSE(drawing->HasPixelsInMemory());
+    auto fromPixels = DrawFrame(kept);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(DifferingPixels(*fromUpload, *fromPixels).count, 0);
+    EXPECT_GT(DifferingPixels(*fromUpload, *DrawFrame(Texture::Create(6, 4, "blank"))).count, 0);
+}
+
 TEST_F(UploadedDrawing, AMadeTextureKeepsItsPixels)
 {
     auto made = Texture::Create(4, 4, "made");
