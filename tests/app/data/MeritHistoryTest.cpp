@@ -132,6 +132,7 @@ TEST_F(MeritHistoryTest, ARowIsWrittenOnlyWithTheRecordsMirror)
 {
     Start();
     Manager().UpdateDayValue(1);
+    Manager().Flush();
     ASSERT_EQ(Stored().size(), 1u);
     // A mirror that refuses the write takes the row down with it; the next
     // write that reaches the mirror brings the row up to date.
@@ -139,9 +140,11 @@ TEST_F(MeritHistoryTest, ARowIsWrittenOnlyWithTheRecordsMirror)
     ASSERT_TRUE(engine::KeyValueStore::Run({{"CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'full'); END", {}}}));
     Manager().UpdateDayValue(1);
     Manager().UpdateDayValue(1);
+    Manager().Flush();
     EXPECT_EQ(Stored().begin()->second.strikes, 1);
     ASSERT_TRUE(engine::KeyValueStore::Run({{"DROP TRIGGER refuse", {}}, {"DROP TRIGGER refuse_update", {}}}));
     Manager().UpdateSound(0);
+    Manager().Flush();
     EXPECT_EQ(Stored().begin()->second.strikes, 3);
 }
 
@@ -150,11 +153,15 @@ TEST_F(MeritHistoryTest, AStartCatchesTheDaysRowUpWithTheRecord)
     Start();
     Manager().UpdateDayValue(4);
     Manager().UpdateDayValue(1, MeritSource::AutoStrike);
+    Manager().Flush();
     // As a kill between the record's file and its mirror leaves it: the row
     // one write behind the record.
     ASSERT_TRUE(engine::KeyValueStore::Run({{"UPDATE merit_days SET automatic = 0", {}}}));
     Restart();
     EXPECT_EQ(Manager().DayValue(), 5);
+    // The end of the manager writes nothing of its own; it waits for the
+    // writer, which took the start's write.
+    Restart();
     const int today = Day(2026, 5, 5);
     EXPECT_EQ(Stored().at(today), (MeritDay{today, 5, 0, 0})) << "stored at the start, counted as strikes";
     EXPECT_EQ(Manager().HistoryDays().at(today).Merit(), 5);

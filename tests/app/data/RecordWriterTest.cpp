@@ -1,58 +1,21 @@
 // The record's writer thread: the latest of the snapshots that arrive while it
 // works is the one stored, generations go up in the order of the writes, and
 // a write on the calling thread goes after everything handed over before it.
+// A snapshot's history rows commit with its mirror, or fail with it.
 #include "app/data/RecordWriter.h"
 
+#include "app/data/HistoryTable.h"
 #include "app/data/StoreFixture.h"
 #include "app/data/StoreVersions.h"
 #include "app/data/UserData.h"
 #include "engine/storage/FileCalls.h"
 #include "engine/storage/FileSystem.h"
-
-#include <condition_variable>
-#include <mutex>
+#include "support/CaseNames.h"
+#include "support/GatedSyncs.h"
 
 using Written = JsonDataTool::Written;
 
 namespace {
-
-// Holds the writer in its first sync until Open(), so that snapshots pile up.
-class GatedSyncs {
-public:
-    GatedSyncs()
-    {
-        engine::FileCalls calls = engine::FileCalls::System();
-        calls.fsync = [this](int fd) {
-            std::unique_lock lock(mutex_);
-            ++syncs_;
-            arrived_.notify_all();
-            opened_.wait(lock, [this] { return open_; });
-            return ::fsync(fd);
-        };
-        engine::FileCalls::Use(std::move(calls));
-    }
-    GatedSyncs(const GatedSyncs&) = delete;
-    GatedSyncs& operator=(const GatedSyncs&) = delete;
-    ~GatedSyncs() { engine::FileCalls::Use(engine::FileCalls::System()); }
-
-    void WaitForTheFirstSync()
-    {
-        std::unique_lock lock(mutex_);
-        arrived_.wait(lock, [this] { return syncs_ > 0; });
-    }
-    void Open()
-    {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        opened_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable arrived_, opened_;
-    int syncs_ = 0;
-    bool open_ = false;
-};
 
 class RecordWriterTest : public StoreFixture {
 protected:
@@ -154,3 +117,62 @@ TEST_F(RecordWriterTest, ItsEndWaitsForTheLastSnapshot)
     EXPECT_FALSE(Versions().MirrorIsNewer());
     EXPECT_EQ(StoredTotal(), 20);
 }
+
+TEST_F(RecordWriterTest, ASnapshotsRowsCommitWithItsMirrorAndAreReported)
+{
+    RecordWriter writer;
+    const int day = MeritDay::DayOf(2026, 5, 5);
+    RecordSnapshot snapshot = Replaced(1003);
+    snapshot.days = {{day - 1, 0, 0, 1000}, {day, 2, 1, 0}};
+    writer.Submit(snapshot);
+    writer.Wait();
+    EXPECT_EQ(HistoryTable::ReadAll(), snapshot.days);
+    const RecordWriter::News news = writer.TakeNews();
+    EXPECT_EQ(news.latest, Written::Both);
+    EXPECT_EQ(news.storedDays, snapshot.days);
+
+    // On the calling thread as well.
+    RecordSnapshot mirrorOnly = Replaced(1004);
+    mirrorOnly.days = {{day, 3, 1, 0}};
+    EXPECT_EQ(writer.WriteMirrorNow(mirrorOnly, false), Written::MirrorOnly);
+    EXPECT_EQ(HistoryTable::ReadAll()->back(), mirrorOnly.days[0]);
+    EXPECT_EQ(writer.TakeNews().storedDays, mirrorOnly.days);
+}
+
+// A refusal in either table: the mirror and the rows go in together or not at all.
+struct Refusal {
+    const char* name;
+    const char* trigger; // refuses the writes of one table
+};
+
+class RecordWriterRefusal : public RecordWriterTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RecordWriterRefusal, LeavesTheMirrorAndTheRowsAsTheyWereAndReportsNoRows)
+{
+    RecordWriter writer;
+    const int day = MeritDay::DayOf(2026, 5, 5);
+    RecordSnapshot first = Replaced(2);
+    first.days = {{day, 2, 0, 0}};
+    writer.Submit(first);
+    writer.Wait();
+    writer.TakeNews();
+    ASSERT_TRUE(engine::KeyValueStore::Run({{GetParam().trigger, {}}}));
+
+    RecordSnapshot refused = Replaced(5);
+    refused.days = {{day, 5, 0, 0}};
+    writer.Submit(refused);
+    writer.Wait();
+    const RecordWriter::News news = writer.TakeNews();
+    EXPECT_EQ(news.latest, Written::FileOnly);
+    EXPECT_TRUE(news.storedDays.empty()) << "the rows stay to be sent again";
+    EXPECT_EQ(engine::KeyValueStore::GetString(Key), first.cipherText);
+    EXPECT_EQ(HistoryTable::ReadAll(), first.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RecordWriterRefusal,
+    ::testing::Values(
+        Refusal{"TheMirrorsTable", "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'full'); END"},
+        Refusal{"TheHistorysTable",
+                "CREATE TRIGGER refuse BEFORE UPDATE ON merit_days BEGIN SELECT RAISE(ABORT, 'full'); END"}),
+    CaseName());

@@ -1,9 +1,11 @@
 // The player record after a power cut at any moment of a run of strikes: the
 // record or its mirror reads back, and at most the last second of strikes is
 // lost. The strikes come 20 a second; at the end of each second the writer has
-// caught up (it syncs within one disk wait, far less than a second).
+// caught up (it syncs within one disk wait, far less than a second). The
+// merit history, read back, holds every strike of the record.
 #include "app/data/UserDataManager.h"
 
+#include "app/data/HistoryTable.h"
 #include "app/data/KeptAside.h"
 #include "app/data/StoreFixture.h"
 #include "support/PowerCutFileCalls.h"
@@ -57,6 +59,15 @@ TEST_P(StorePowerCut, TheRecordReadsBackAtMostOneSecondBehind)
     EXPECT_EQ(Manager().DayValue(), total);
     EXPECT_EQ(log.Count(LogType::Error), 0) << "the record or its mirror reads";
     EXPECT_TRUE(KeptAside::List(FilePath()).empty()) << "nothing was kept aside as unreadable";
+
+    // The history's rows commit with the mirror, after the file's sync, so
+    // they are never ahead of the record; the start caught the day's row up
+    // with the record it read, and stored it.
+    Manager().Release();
+    std::int64_t history = 0;
+    for (const MeritDay& day : HistoryTable::ReadAll().value_or(std::vector<MeritDay>{}))
+        history += day.Merit();
+    EXPECT_EQ(history, total) << "the history holds every strike the record kept";
 }
 
 // The first calls one by one (each step of the first strikes), then further
