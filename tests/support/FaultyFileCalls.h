@@ -7,8 +7,10 @@
 #include "engine/storage/FileCalls.h"
 
 #include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -44,6 +46,15 @@ inline std::vector<FileFault> FileFaults()
         {"NoSpaceOnRename", FileCall::Rename, FaultKind::Error, ENOSPC, "cannot rename over"},
         {"RenameThatNeverHappens", FileCall::Rename, FaultKind::NoEffect, 0, "the rename did not take"},
     };
+}
+
+// The fault of that name in FileFaults(), or none.
+inline std::optional<FileFault> FileFaultNamed(std::string_view name)
+{
+    for (const FileFault& fault : FileFaults())
+        if (name == fault.name)
+            return fault;
+    return std::nullopt;
 }
 
 class FaultyFileCalls {

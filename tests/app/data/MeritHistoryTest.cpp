@@ -4,6 +4,7 @@
 #include "app/data/HistoryTable.h"
 #include "app/data/MeritHistory.h"
 #include "app/data/StoreFixture.h"
+#include "app/data/StoredHistory.h"
 #include "app/data/UserDataManager.h"
 #include "support/CaseNames.h"
 
@@ -23,14 +24,7 @@ protected:
     }
     // A start of the app, as the loading screen runs it.
     static void Start() { Manager().UpdateLastTimestamp(); }
-    // The days as the table holds them, read past the manager.
-    static std::map<int, MeritDay> Stored()
-    {
-        std::map<int, MeritDay> days;
-        for (const MeritDay& day : HistoryTable::ReadAll().value_or(std::vector<MeritDay>{}))
-            days[day.day] = day;
-        return days;
-    }
+    static std::map<int, MeritDay> Stored() { return StoredHistory(); }
     static int Day(int year, int month, int dayOfMonth) { return MeritDay::DayOf(year, month, dayOfMonth); }
 };
 

@@ -2,14 +2,13 @@
 // snapshots that a later one took the place of are stored with it, rows go
 // with the mirror on the calling thread while writes wait for the disk, and
 // the store's own connection reads what the writer committed.
-#include "app/data/HistoryTable.h"
 #include "app/data/StoreFixture.h"
+#include "app/data/StoredHistory.h"
 #include "app/data/StoreVersions.h"
 #include "app/data/UserDataManager.h"
 #include "support/FaultyFileCalls.h"
 #include "support/GatedSyncs.h"
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -17,15 +16,6 @@ namespace {
 class MeritHistoryWriterTest : public StoreFixture {
 protected:
     static UserDataManager& Manager() { return UserDataManager::Instance(); }
-    // The days as the table holds them, read through the store's own connection.
-    static std::map<int, MeritDay> Stored()
-    {
-        std::map<int, MeritDay> days;
-        for (const MeritDay& day : HistoryTable::ReadAll().value_or(std::vector<MeritDay>{}))
-            days[day.day] = day;
-        return days;
-    }
-    static int Day(int year, int month, int dayOfMonth) { return MeritDay::DayOf(year, month, dayOfMonth); }
 };
 
 } // namespace
@@ -48,29 +38,25 @@ TEST_F(MeritHistoryWriterTest, RowsOfSnapshotsTakenOverByALaterOneAreStoredWithI
         // store's connection stays open through the writer's commits.
         Manager().Release();
     }
-    const std::map<int, MeritDay> expected = {
-        {Day(2026, 5, 5), {Day(2026, 5, 5), 1, 1, 1000}},
-        {Day(2026, 5, 6), {Day(2026, 5, 6), 2, 0, 0}},
-    };
-    EXPECT_EQ(Stored(), expected);
+    const int first = MeritDay::DayOf(2026, 5, 5), next = first + 1;
+    const std::map<int, MeritDay> expected = {{first, {first, 1, 1, 1000}}, {next, {next, 2, 0, 0}}};
+    EXPECT_EQ(StoredHistory(), expected);
 }
 
 TEST_F(MeritHistoryWriterTest, WhileWritesWaitForTheDiskEachStrikesRowIsStoredBeforeItReturns)
 {
     Manager().UpdateDayValue(1);
     Manager().Flush();
-    const std::vector<FileFault> faults = FileFaults();
-    const auto failingSync = std::find_if(faults.begin(), faults.end(),
-                                          [](const FileFault& fault) { return std::string(fault.name) == "IoErrorOnSync"; });
-    ASSERT_NE(failingSync, faults.end());
+    const std::optional<FileFault> failingSync = FileFaultNamed("IoErrorOnSync");
+    ASSERT_TRUE(failingSync);
     FaultyFileCalls disk(*failingSync);
     Manager().UpdateDayValue(1);
     Manager().Flush(); // the writer's sync fails: the mirror holds the newer record
     ASSERT_TRUE(StoreVersions::Read("woodenfish.tavvel").value_or(StoreVersions{}).MirrorIsNewer());
 
-    const int today = Day(2026, 5, 5);
+    const int today = MeritDay::DayOf(2026, 5, 5);
     for (std::int64_t strikes = 3; strikes <= 5; ++strikes) {
         Manager().UpdateDayValue(1);
-        EXPECT_EQ(Stored().at(today).strikes, strikes) << "committed with the mirror before the strike returned";
+        EXPECT_EQ(StoredHistory().at(today).strikes, strikes) << "committed with the mirror before the strike returned";
     }
 }

@@ -9,7 +9,6 @@
 #include "engine/json/JsonRecord.h"
 #include "support/FaultyFileCalls.h"
 
-#include <algorithm>
 #include <optional>
 
 using engine::LogType;
@@ -70,10 +69,8 @@ TEST_F(UserDataManagerWriterTest, AFailedSyncIsLoggedAndTheNextStrikesWaitForThe
 {
     Strike(3);
     Manager().Flush();
-    const std::vector<FileFault> faults = FileFaults();
-    const auto failingSync = std::find_if(faults.begin(), faults.end(),
-                                          [](const FileFault& fault) { return std::string(fault.name) == "IoErrorOnSync"; });
-    ASSERT_NE(failingSync, faults.end());
+    const std::optional<FileFault> failingSync = FileFaultNamed("IoErrorOnSync");
+    ASSERT_TRUE(failingSync);
     FaultyFileCalls disk(*failingSync);
     log.Clear();
     Strike(1);
