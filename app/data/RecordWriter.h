@@ -5,10 +5,10 @@
 // mirror, so the record survives a power cut too. Snapshots that arrive while
 // it works are coalesced: only the latest is written, the others are older
 // states of the same record (a snapshot carries every history row not yet
-// committed, so the latest holds the rows of those it replaces). Rounds start at most every Pace, so that the
-// main thread's file writes seldom meet a sync in the file system's journal,
-// and a power cut loses at most Pace and one disk wait of strikes; Wait()
-// and the end skip the pause.
+// committed, so the latest holds the rows of those it replaces). Rounds
+// start at most every Pace, so that the main thread's file writes seldom meet
+// a sync in the file system's journal, and a power cut loses at most Pace and
+// one disk wait of strikes; Wait() and the end skip the pause.
 //
 // The writer logs nothing and calls nothing back: what happened waits in
 // TakeNews() for the main thread, which logs it and decides what to do.
