@@ -1,9 +1,11 @@
-// The cost of one strike's bookkeeping, UpdateDayValue(1): serialise the player
-// record, encipher it, write the file atomically and durably, update the
-// key-value mirror. Beside it, the floor any durable store pays: the same bytes
-// written with the same durability (temporary file, sync, rename, folder sync).
-// The parts in between (serialise + encipher, mirror) show where the rest goes,
-// and the ratio of the first two is printed at the end.
+// The main thread's cost of one strike's bookkeeping, UpdateDayValue(1):
+// serialise the player record, encipher it, write and rename the file (the
+// syncs and the mirror's commit wait on the writer thread). Beside it, the
+// floor any durable store pays: the same bytes written with the same
+// durability (temporary file, sync, rename, folder sync). The parts (serialise
+// + encipher, mirror) show where the time goes, a strike that waits for its
+// writer shows the whole durable write, and the ratio of the first two is
+// printed at the end.
 #include "PlayerStoreBench.h"
 #include "app/core/GameTools.h"
 #include "app/data/JsonDataTool.h"
@@ -37,6 +39,16 @@ void BM_UpdateDayValue(benchmark::State& state)
     state.counters["file_bytes"] = static_cast<double>(StoredRecordBytes().size());
 }
 BENCHMARK(BM_UpdateDayValue)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateDayValueThenFlush(benchmark::State& state)
+{
+    UserDataManager& manager = UserDataManager::Instance();
+    for (auto _ : state) {
+        manager.UpdateDayValue(1);
+        manager.Flush();
+    }
+}
+BENCHMARK(BM_UpdateDayValueThenFlush)->Unit(benchmark::kMicrosecond);
 
 void BM_DurableWriteOfTheSameBytes(benchmark::State& state)
 {

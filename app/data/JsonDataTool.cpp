@@ -3,11 +3,13 @@
 #include "app/core/AppConstant.h"
 #include "app/core/GameTools.h"
 #include "app/core/StoreCipher.h"
+#include "app/data/HistoryTable.h"
 #include "app/data/KeptAside.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/KeyValueConnection.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <optional>
@@ -129,33 +131,68 @@ bool KeepUnreadable(const std::string& fullPath, const Copy& file, const Copy& m
 
 } // namespace
 
-JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText,
-                                              const std::vector<engine::StoreStatement>& alongside)
+std::optional<RecordSnapshot> JsonDataTool::SnapshotOf(const std::string& _path, const std::string& jsonText)
 {
     if (!StoreUsable())
-        return Written::Neither;
-    const std::string cipherText = GameTools::Encrypt(jsonText);
+        return std::nullopt;
+    std::string cipherText = GameTools::Encrypt(jsonText);
     if (cipherText.empty())
-        return Written::Neither; // the cipher logged why; an unenciphered or empty text is never stored
+        return std::nullopt; // the cipher logged why; an unenciphered or empty text is never stored
+    return RecordSnapshot{_path, AppConstant::JsonDataPath() + _path, KeyValueStore::DatabasePath(), std::move(cipherText), {}};
+}
 
-    const std::string folder = AppConstant::JsonDataPath();
+bool JsonDataTool::WriteFile(const RecordSnapshot& snapshot, bool durable)
+{
     std::string error;
-    bool fileWritten = false;
-    if (!FileSystem::CreateDirectories(folder, error))
+    if (!FileSystem::CreateDirectories(AppConstant::JsonDataPath(), error)) {
         Log::Error("the record folder cannot be created " + error);
-    else if (!FileSystem::WriteAtomic(folder + _path, ByteOrderMark + cipherText, error))
-        Log::Error("the record file cannot be written " + error);
-    else
-        fileWritten = true;
+        return false;
+    }
+    const std::string bytes = ByteOrderMark + snapshot.cipherText;
+    if (durable ? FileSystem::WriteAtomic(snapshot.filePath, bytes, error)
+                : FileSystem::ReplaceUnsynced(snapshot.filePath, bytes, error))
+        return true;
+    Log::Error(FileFailure(error));
+    return false;
+}
 
+bool JsonDataTool::WriteMirror(engine::KeyValueConnection& store, const RecordSnapshot& snapshot, bool fileWritten,
+                               std::string& error)
+{
+    return store.Transact(snapshot.databasePath, [&](engine::KeyValueConnection::Transaction& values) {
+        const std::string versionsKey = StoreVersions::KeyFor(snapshot.key);
+        const StoreVersions before = StoreVersions::Parse(values.Get(versionsKey).value_or("")).value_or(StoreVersions{});
+        values.Set(snapshot.key, snapshot.cipherText);
+        values.Set(versionsKey, before.After(fileWritten).ToText());
+        values.Run(HistoryTable::Writes(snapshot.days));
+    }, error);
+}
+
+std::string JsonDataTool::FileFailure(const std::string& error) { return "the record file cannot be written " + error; }
+
+std::string JsonDataTool::MirrorFailure(const std::string& error)
+{
+    return "the record mirror cannot be written: " + error;
+}
+
+JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText)
+{
+    const std::optional<RecordSnapshot> snapshot = SnapshotOf(_path, jsonText);
+    if (!snapshot)
+        return Written::Neither;
     // The mirror is updated even when the file failed: then it holds the newer
     // copy, and its versions, committed with it, say so.
-    StoreVersions versions = StoreVersions::Read(_path).value_or(StoreVersions{});
-    const std::int64_t generation = versions.Next();
-    if (fileWritten)
-        versions.file = generation;
-    versions.mirror = generation;
-    const bool mirrored = KeyValueStore::SetStrings({{_path, cipherText}, {StoreVersions::KeyFor(_path), versions.ToText()}}, alongside);
+    const bool fileWritten = WriteFile(*snapshot, true);
+    engine::KeyValueConnection store;
+    std::string error;
+    const bool mirrored = WriteMirror(store, *snapshot, fileWritten, error);
+    if (!mirrored)
+        Log::Error(MirrorFailure(error));
+    return Reached(fileWritten, mirrored);
+}
+
+JsonDataTool::Written JsonDataTool::Reached(bool fileWritten, bool mirrored)
+{
     if (fileWritten)
         return mirrored ? Written::Both : Written::FileOnly;
     return mirrored ? Written::MirrorOnly : Written::Neither;

@@ -6,9 +6,10 @@
 //
 // The file is replaced atomically (temporary file, sync, rename), so a kill at
 // any moment leaves the old record or the new one. Beside the mirror, in the
-// same transaction, StoreVersions says which copy is newer, so a write that
-// reached only one copy is not undone by the next start. A caller's own
-// statements (the merit history's rows) may ride in that transaction too.
+// same transaction (WriteMirror, on a KeyValueConnection: durable at commit),
+// StoreVersions says which copy is newer, so a write that reached only one
+// copy is not undone by the next start. The merit history's rows that a
+// snapshot carries commit in that transaction too, or fail with it.
 //
 // Reading takes the newest copy that reads: the file, or the mirror when the
 // file is missing, does not read or is older. When neither reads, the most
@@ -17,12 +18,17 @@
 // started. Members the text lacks keep their new-record values; members that
 // are no field are ignored.
 #include "app/data/IData.h"
+#include "app/data/RecordSnapshot.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/storage/StoreStatement.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+namespace engine {
+class KeyValueConnection;
+}
 
 class JsonDataTool {
 public:
@@ -46,15 +52,36 @@ public:
     JsonDataTool() = default;
 
     // Stores `jsonData` in the file `_path` of the store's folder and in the
-    // mirror; `alongside` commits with the mirror, or fails with it.
+    // mirror, durably, before it returns.
     template <class T>
-    static Written WriteJson(const std::string& _path, const T& jsonData,
-                             const std::vector<engine::StoreStatement>& alongside = {})
+    static Written WriteJson(const std::string& _path, const T& jsonData)
     {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
-        return WriteText(_path, engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace),
-                         alongside);
+        return WriteText(_path, TextOf(jsonData));
     }
+
+    // The same write in parts, for a writer that does the waiting elsewhere.
+    // The record as it would be stored, or none when the store cannot work
+    // (no folder, no cipher: logged).
+    template <class T>
+    static std::optional<RecordSnapshot> Snapshot(const std::string& _path, const T& jsonData)
+    {
+        static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
+        return SnapshotOf(_path, TextOf(jsonData));
+    }
+    // Replaces the record file with the snapshot's text, synced when `durable`
+    // (FileSystem::WriteAtomic), else only written and renamed
+    // (FileSystem::ReplaceUnsynced). A failure is logged.
+    static bool WriteFile(const RecordSnapshot& snapshot, bool durable);
+    // The mirror's write: the snapshot's text and, beside it, the versions
+    // that say which copy is newer and the snapshot's history rows, in one
+    // transaction. `fileWritten`: the file holds this snapshot durably.
+    static bool WriteMirror(engine::KeyValueConnection& store, const RecordSnapshot& snapshot, bool fileWritten,
+                            std::string& error);
+    static Written Reached(bool fileWritten, bool mirrored);
+    // The lines logged when the file or the mirror could not be written.
+    static std::string FileFailure(const std::string& error);
+    static std::string MirrorFailure(const std::string& error);
 
     // The stored record, or a new one that has just been stored.
     template <class T>
@@ -103,8 +130,13 @@ private:
         bool rewrite = false; // one copy lags behind the one read
     };
 
-    static Written WriteText(const std::string& _path, const std::string& jsonText,
-                             const std::vector<engine::StoreStatement>& alongside);
+    template <class T>
+    static std::string TextOf(const T& jsonData)
+    {
+        return engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace);
+    }
+    static std::optional<RecordSnapshot> SnapshotOf(const std::string& _path, const std::string& jsonText);
+    static Written WriteText(const std::string& _path, const std::string& jsonText);
     static Stored ReadStored(const std::string& _path);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);
 };

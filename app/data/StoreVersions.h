@@ -23,4 +23,11 @@ struct StoreVersions {
     // The mirror holds a record the file never received.
     bool MirrorIsNewer() const { return mirror > file; }
     std::int64_t Next() const { return (file > mirror ? file : mirror) + 1; }
+    // The versions after a write of the next generation, which reached the
+    // mirror and, when `fileWritten`, the file.
+    StoreVersions After(bool fileWritten) const
+    {
+        const std::int64_t generation = Next();
+        return {fileWritten ? generation : file, generation};
+    }
 };

@@ -2,10 +2,11 @@
 
 #include "app/core/MessageManager.h"
 #include "app/core/TipNotice.h"
-#include "app/data/HistoryTable.h"
 #include "app/data/JsonDataTool.h"
 #include "app/data/LocalTimestamp.h"
+#include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
+#include "engine/time/FrameSteps.h"
 
 namespace {
 
@@ -24,18 +25,30 @@ UserDataManager::UserDataManager() : filePath("woodenfish.tavvel") {}
 void UserDataManager::Init()
 {
     Singleton<UserDataManager>::Init();
+    [[maybe_unused]] static const bool caughtUpEveryFrame = [] {
+        engine::FrameSteps::Add(engine::FrameStage::EndOfFrame, [] {
+            if (HasInstance())
+                Instance().CatchUp();
+        });
+        return true;
+    }();
     JsonDataTool::Source source;
     userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
-    // The day's row catches up with a record written just before a kill.
-    if (history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue))
-        WriteData();
     if (source == JsonDataTool::Source::Unreadable)
         Tell("功德记录读不出来，原档已留存，从零记起",
              "the stored merit record cannot be read; it is kept beside the record and a new record is started");
+    const std::optional<StoreVersions> versions = StoreVersions::Read(filePath);
+    fileLags = versions && versions->MirrorIsNewer();
+    writer = std::make_unique<RecordWriter>();
+    // The day's row catches up with a record whose file was written, and the
+    // process killed, before the writer committed the row with the mirror.
+    if (history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue))
+        WriteData();
 }
 
 void UserDataManager::Dispose()
 {
+    writer.reset();
     userData.reset();
     history = MeritHistory();
 }
@@ -50,12 +63,33 @@ UserData* UserDataManager::Record() const
 void UserDataManager::WriteData()
 {
     UserData* data = Record();
-    if (!data)
+    if (!data || !writer)
         return;
-    const std::vector<MeritDay> changed = history.Changed();
-    const JsonDataTool::Written written = JsonDataTool::WriteJson(filePath, *data, HistoryTable::Writes(changed));
+    CatchUp();
+    std::optional<RecordSnapshot> snapshot = JsonDataTool::Snapshot(filePath, *data);
+    if (!snapshot) {
+        Settle(JsonDataTool::Written::Neither);
+        return;
+    }
+    snapshot->days = history.Changed();
+    // While a copy is missing a write, the whole write waits for the disk.
+    const bool waitForDisk = unstored || fileLags;
+    if (waitForDisk)
+        writer->Wait();
+    const bool fileWritten = JsonDataTool::WriteFile(*snapshot, waitForDisk);
+    if (fileWritten && !waitForDisk) {
+        writer->Submit(std::move(*snapshot));
+        return;
+    }
+    writer->WriteMirrorNow(*snapshot, fileWritten);
+    CatchUp();
+}
+
+void UserDataManager::Settle(JsonDataTool::Written written)
+{
+    // A write that missed the mirror left the versions as they were.
     if (written == JsonDataTool::Written::Both || written == JsonDataTool::Written::MirrorOnly)
-        history.MarkStored(changed);
+        fileLags = written == JsonDataTool::Written::MirrorOnly;
     if (written != JsonDataTool::Written::Neither) {
         if (unstored)
             engine::Log::Warning("the merit record is stored again");
@@ -68,10 +102,40 @@ void UserDataManager::WriteData()
     unstored = true;
 }
 
+void UserDataManager::CatchUp()
+{
+    if (!writer)
+        return;
+    RecordWriter::News news = writer->TakeNews();
+    history.MarkStored(news.storedDays);
+    for (const std::string& line : news.errors)
+        LogOnce(line);
+    if (news.latest) {
+        if (*news.latest == JsonDataTool::Written::Both)
+            lastError.clear();
+        Settle(*news.latest);
+    }
+}
+
+void UserDataManager::LogOnce(const std::string& line)
+{
+    if (line == lastError)
+        return;
+    lastError = line;
+    engine::Log::Error(line);
+}
+
 void UserDataManager::Flush()
 {
-    if (unstored || history.HasChanges())
-        WriteData();
+    if (!writer)
+        return;
+    writer->Wait();
+    CatchUp();
+    if (!unstored && !history.HasChanges())
+        return;
+    WriteData();
+    writer->Wait();
+    CatchUp();
 }
 
 const std::map<int, MeritDay>& UserDataManager::HistoryDays() { return history.Days(); }

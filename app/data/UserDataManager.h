@@ -1,7 +1,12 @@
 #pragma once
 // The owner and only writer of the player record. Every change is stored whole
-// through JsonDataTool before the call returns; a change of the merit total is
-// announced on the bus as "OnHandleTotalMessage" (no payload), after the write.
+// through JsonDataTool; a change of the merit total is announced on the bus as
+// "OnHandleTotalMessage" (no payload), after the write.
+//
+// Before a change returns, the record file holds it (written and swapped in,
+// not synced), so a killed process keeps every change it made. The syncs and the
+// mirror's commit wait on the RecordWriter's thread, which catches up within
+// one disk wait; Flush and the end of the manager wait for it.
 //
 // A write that reaches neither copy (a read-only or full disk) keeps the record
 // in memory: the user is told once with a tip, and every later change tries to
@@ -10,11 +15,15 @@
 //
 // Beside the record, never inside it, the merit history keeps one row a local
 // day (MeritHistory). A day's row is the record's own day after the day rule,
-// so history and record agree on days even when the clock is turned back; the
-// rows changed by a write are committed in the record's mirror transaction.
+// so history and record agree on days even when the clock is turned back.
+// Every write's snapshot carries the rows not yet committed, which the writer
+// commits in the record's mirror transaction; a row stays changed here until
+// the writer reports that commit.
 #include "app/core/Singleton.h"
+#include "app/data/JsonDataTool.h"
 #include "app/data/MeritHistory.h"
 #include "app/data/MeritSource.h"
+#include "app/data/RecordWriter.h"
 #include "app/data/UserData.h"
 
 #include "engine/core/Handle.h"
@@ -76,10 +85,15 @@ public:
     void ResetTotalValue();
     void UpdatePlayGameCount();
 
-    // Stores the record again when the last write reached neither copy or left
-    // history rows unstored (at the end of a run, so strikes counted in memory
-    // get one more chance).
+    // Waits for the writer's last write, then stores the record again when
+    // the last write reached neither copy or left history rows unstored (at
+    // the end of a run, so strikes counted in memory get one more chance),
+    // and waits for that write too: both copies and the history's table then
+    // hold what is in memory, as far as the disk lets them.
     void Flush();
+    // Logs what the writer thread reported and acts on it (every frame, and
+    // before every write).
+    void CatchUp();
 
     // Every day with merit, by day number (MeritDay), read on first use.
     const std::map<int, MeritDay>& HistoryDays();
@@ -87,6 +101,9 @@ public:
 private:
     UserDataManager();
     void WriteData();
+    // How a write turned out: the tip and the log when nothing was stored.
+    void Settle(JsonDataTool::Written written);
+    void LogOnce(const std::string& line);
     // The record; logs and answers nullptr after Dispose.
     UserData* Record() const;
 
@@ -94,4 +111,10 @@ private:
     MeritHistory history;
     std::string filePath; // file name in the store's folder, also the mirror's key
     bool unstored = false; // the last write reached neither copy; the user has been told
+    // The file did not take the last write, so the mirror is the newer copy:
+    // until a write reaches both, each one waits for the disk, because a file
+    // replaced but not yet synced would not be read before the mirror.
+    bool fileLags = false;
+    std::string lastError; // the writer's last error line, logged once until a write succeeds
+    std::unique_ptr<RecordWriter> writer;
 };

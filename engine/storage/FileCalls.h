@@ -16,6 +16,8 @@ struct FileCalls {
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
     std::function<int(const char* from, const char* to)> rename;
+    // Swaps two existing names in one step (renameat2 with RENAME_EXCHANGE).
+    std::function<int(const char* from, const char* to)> exchange;
 
     // The system's own calls.
     static FileCalls System();

@@ -131,11 +131,34 @@ std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::str
 
 std::string FileSystem::TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
-bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string& error)
+namespace {
+
+// Puts the temporary file in the place of `path`. Unsynced, it is swapped
+// with the old file, which then goes: ext4 flushes a file renamed over
+// another at once, a disk wait the caller of an unsynced write cannot afford.
+int Replace(const std::string& temporary, const std::string& path, bool synced)
+{
+    const FileCalls& calls = FileCalls::Current();
+    if (!synced) {
+        const int swapped = calls.exchange(temporary.c_str(), path.c_str());
+        if (swapped == 0) {
+            ::unlink(temporary.c_str());
+            return 0;
+        }
+        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
+            return swapped;
+        // No old file yet, or a file system that cannot swap: the rename.
+    }
+    return calls.rename(temporary.c_str(), path.c_str());
+}
+
+// Writes `bytes` to the temporary file of `path` (synced when `sync`) and
+// renames it over `path`; false with the reason, the temporary file removed.
+bool WriteAndRename(const std::string& path, std::string_view bytes, bool sync, std::string& error)
 {
     // A fixed name in the same folder: the rename stays on one file system, and a
     // temporary file left by a kill is simply truncated by the next write.
-    const std::string temporary = TemporaryPathFor(path);
+    const std::string temporary = FileSystem::TemporaryPathFor(path);
     auto fail = [&](const std::string& what, const std::string& subject, int code) {
         error = Reason(what, subject, code);
         ::unlink(temporary.c_str());
@@ -148,29 +171,65 @@ bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, st
         return fail("cannot create", temporary, errno);
     if (!WriteWhole(file.Get(), bytes))
         return fail("cannot write", temporary, errno);
-    if (calls.fsync(file.Get()) != 0)
+    if (sync && calls.fsync(file.Get()) != 0)
         return fail("cannot sync", temporary, errno);
     struct stat written {};
     if (::fstat(file.Get(), &written) != 0)
         return fail("cannot look at", temporary, errno);
     if (int code = file.Close())
         return fail("cannot close", temporary, code);
-    if (calls.rename(temporary.c_str(), path.c_str()) != 0)
+    if (Replace(temporary, path, sync) != 0)
         return fail("cannot rename over", path, errno);
     // A rename that reported success but did not take would leave the old file
     // looking like the new one.
     struct stat now {};
     if (::stat(path.c_str(), &now) != 0 || now.st_ino != written.st_ino || now.st_dev != written.st_dev)
         return fail("the rename did not take for", path, EIO);
+    return true;
+}
 
-    // The rename is durable only once the folder's entry is on disk.
+// Syncs the folder of `path`, which makes its renames durable.
+bool SyncFolderOf(const std::string& path, std::string& error)
+{
     const std::string folder = FolderOf(path);
-    FileDescriptor directory(calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-    if (!directory.Valid() || calls.fsync(directory.Get()) != 0) {
+    FileDescriptor directory(FileCalls::Current().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (!directory.Valid() || FileCalls::Current().fsync(directory.Get()) != 0) {
         error = Reason("cannot sync the folder", folder, errno);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool FileSystem::WriteAtomic(const std::string& path, std::string_view bytes, std::string& error)
+{
+    // The rename is durable only once the folder's entry is on disk.
+    return WriteAndRename(path, bytes, true, error) && SyncFolderOf(path, error);
+}
+
+bool FileSystem::ReplaceUnsynced(const std::string& path, std::string_view bytes, std::string& error)
+{
+    return WriteAndRename(path, bytes, false, error);
+}
+
+bool FileSystem::SyncReplaced(const std::string& path, std::string& error)
+{
+    const FileCalls& calls = FileCalls::Current();
+    FileDescriptor file(calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    int code = 0;
+    std::string what;
+    if (!file.Valid())
+        what = "cannot open", code = errno;
+    else if (calls.fsync(file.Get()) != 0)
+        what = "cannot sync", code = errno;
+    else if ((code = file.Close()) != 0)
+        what = "cannot close";
+    if (code != 0) {
+        error = Reason(what, path, code);
+        return false;
+    }
+    return SyncFolderOf(path, error);
 }
 
 bool FileSystem::Rename(const std::string& from, const std::string& to, std::string& error)

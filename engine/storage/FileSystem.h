@@ -26,6 +26,13 @@ public:
 
     static std::optional<std::string> ReadAll(const std::string& path, std::string& error);
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error);
+    // WriteAtomic in two halves, for a caller that cannot wait for the disk:
+    // ReplaceUnsynced writes and renames without syncing (a reader, and a
+    // killed process, see the old file or the new one; a power cut may lose
+    // either), SyncReplaced later syncs whatever file `path` names now and its
+    // folder, after which the file survives a power cut too.
+    static bool ReplaceUnsynced(const std::string& path, std::string_view bytes, std::string& error);
+    static bool SyncReplaced(const std::string& path, std::string& error);
     // The name of the temporary file WriteAtomic uses for `path`.
     static std::string TemporaryPathFor(const std::string& path);
 

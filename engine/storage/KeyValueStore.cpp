@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PreparedStatements.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <optional>
-#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ struct Store {
     std::string path;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> own; // callers' statements, prepared once per open
+    PreparedStatements own; // callers' statements, prepared once per open
     std::string lastError; // logged once until an operation succeeds again
 };
 
@@ -49,9 +49,7 @@ void CloseStore()
     auto& store = State();
     sqlite3_finalize(store.get);
     sqlite3_finalize(store.set);
-    for (auto& [sql, statement] : store.own)
-        sqlite3_finalize(statement);
-    store.own.clear();
+    store.own.Clear();
     sqlite3_close_v2(store.db);
     store.get = store.set = nullptr;
     store.db = nullptr;
@@ -149,23 +147,6 @@ sqlite3* Database()
     return store.db;
 }
 
-// Resets the statement on every exit so it never holds a read lock.
-class Statement {
-public:
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement()
-    {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    sqlite3_stmt* Get() const { return statement_; }
-
-private:
-    sqlite3_stmt* statement_;
-};
-
 void BindKey(sqlite3_stmt* statement, const std::string& key)
 {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -178,7 +159,7 @@ bool ReadValue(const std::string& key, Read read)
     sqlite3* db = Database();
     if (!db)
         return false;
-    Statement statement(State().get);
+    StatementUse statement(State().get);
     BindKey(statement.Get(), key);
     int rc = sqlite3_step(statement.Get());
     if (rc == SQLITE_ROW) {
@@ -200,7 +181,7 @@ bool WriteValue(const std::string& key, Bind bind)
     sqlite3* db = Database();
     if (!db)
         return false;
-    Statement statement(State().set);
+    StatementUse statement(State().set);
     BindKey(statement.Get(), key);
     bind(statement.Get());
     if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
@@ -221,81 +202,6 @@ bool Execute(const char* sql, const std::string& what)
         return false;
     }
     Succeeded();
-    return true;
-}
-
-// A caller's statement, prepared on first use and kept until the store closes.
-sqlite3_stmt* Prepared(sqlite3* db, const StoreStatement& statement)
-{
-    auto& own = State().own;
-    if (auto found = own.find(statement.sql); found != own.end())
-        return found->second;
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v3(db, statement.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(prepared);
-        return nullptr;
-    }
-    own.emplace(statement.sql, prepared);
-    return prepared;
-}
-
-void BindAll(sqlite3_stmt* statement, const std::vector<StoreValue>& parameters)
-{
-    int index = 1;
-    for (const StoreValue& value : parameters) {
-        if (const auto* whole = std::get_if<std::int64_t>(&value))
-            sqlite3_bind_int64(statement, index, *whole);
-        else if (const auto* real = std::get_if<double>(&value))
-            sqlite3_bind_double(statement, index, *real);
-        else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-        ++index;
-    }
-}
-
-StoreRow ReadRow(sqlite3_stmt* statement)
-{
-    StoreRow row;
-    const int columns = sqlite3_column_count(statement);
-    for (int column = 0; column < columns; ++column) {
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_FLOAT:
-            row.emplace_back(sqlite3_column_double(statement, column));
-            break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            row.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
-            break;
-        }
-        default: // integers; NULL reads as 0
-            row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
-        }
-    }
-    return row;
-}
-
-// Runs the callers' statements in the transaction under way; false with what failed.
-bool RunAll(sqlite3* db, const std::vector<StoreStatement>& statements, std::string& failed)
-{
-    for (const StoreStatement& each : statements) {
-        sqlite3_stmt* prepared = Prepared(db, each);
-        if (!prepared) {
-            failed = "prepare " + each.sql;
-            return false;
-        }
-        Statement statement(prepared);
-        BindAll(prepared, each.parameters);
-        int rc;
-        while ((rc = sqlite3_step(prepared)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE) {
-            failed = "run " + each.sql;
-            return false;
-        }
-    }
     return true;
 }
 
@@ -379,7 +285,7 @@ bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::str
 {
     return InTransaction([&](sqlite3* db, std::string& failed) {
         for (const auto& [key, value] : values) {
-            Statement statement(State().set);
+            StatementUse statement(State().set);
             BindKey(statement.Get(), key);
             sqlite3_bind_text(statement.Get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
             if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
@@ -387,13 +293,13 @@ bool KeyValueStore::SetStrings(const std::vector<std::pair<std::string, std::str
                 return false;
             }
         }
-        return RunAll(db, statements, failed);
+        return State().own.RunAll(db, statements, failed);
     });
 }
 
 bool KeyValueStore::Run(const std::vector<StoreStatement>& statements)
 {
-    return InTransaction([&](sqlite3* db, std::string& failed) { return RunAll(db, statements, failed); });
+    return InTransaction([&](sqlite3* db, std::string& failed) { return State().own.RunAll(db, statements, failed); });
 }
 
 std::optional<std::vector<StoreRow>> KeyValueStore::Query(const StoreStatement& query)
@@ -401,19 +307,10 @@ std::optional<std::vector<StoreRow>> KeyValueStore::Query(const StoreStatement& 
     sqlite3* db = Database();
     if (!db)
         return std::nullopt;
-    sqlite3_stmt* prepared = Prepared(db, query);
-    if (!prepared) {
-        Report("the key-value store cannot prepare " + query.sql + ": " + DbError(db));
-        return std::nullopt;
-    }
-    Statement statement(prepared);
-    BindAll(prepared, query.parameters);
-    std::vector<StoreRow> rows;
-    int rc;
-    while ((rc = sqlite3_step(prepared)) == SQLITE_ROW)
-        rows.push_back(ReadRow(prepared));
-    if (rc != SQLITE_DONE) {
-        Report("the key-value store cannot read with " + query.sql + ": " + DbError(db));
+    std::string failed;
+    auto rows = State().own.Query(db, query, failed);
+    if (!rows) {
+        Report("the key-value store cannot " + failed + ": " + DbError(db));
         return std::nullopt;
     }
     Succeeded();

@@ -7,8 +7,10 @@
 #include "engine/storage/FileCalls.h"
 
 #include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -46,6 +48,15 @@ inline std::vector<FileFault> FileFaults()
     };
 }
 
+// The fault of that name in FileFaults(), or none.
+inline std::optional<FileFault> FileFaultNamed(std::string_view name)
+{
+    for (const FileFault& fault : FileFaults())
+        if (name == fault.name)
+            return fault;
+    return std::nullopt;
+}
+
 class FaultyFileCalls {
 public:
     explicit FaultyFileCalls(FileFault fault) : fault_(fault)
@@ -70,6 +81,11 @@ public:
         calls.rename = [this, system](const char* from, const char* to) {
             if (!Faulty(FileCall::Rename))
                 return system.rename(from, to);
+            return fault_.kind == FaultKind::NoEffect ? 0 : Fail();
+        };
+        calls.exchange = [this, system](const char* from, const char* to) {
+            if (!Faulty(FileCall::Rename))
+                return system.exchange(from, to);
             return fault_.kind == FaultKind::NoEffect ? 0 : Fail();
         };
         engine::FileCalls::Use(std::move(calls));

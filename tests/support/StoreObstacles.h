@@ -39,6 +39,7 @@ public:
     void BlockMirror()
     {
         ASSERT_EQ(sqlite3_open(databasePath_.c_str(), &lock_), SQLITE_OK);
+        sqlite3_busy_timeout(lock_, 5000); // a commit of the record's writer may be under way
         ASSERT_EQ(sqlite3_exec(lock_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     void UnblockMirror()

@@ -4,6 +4,7 @@
 #include "app/data/HistoryTable.h"
 #include "app/data/MeritHistory.h"
 #include "app/data/StoreFixture.h"
+#include "app/data/StoredHistory.h"
 #include "app/data/UserDataManager.h"
 #include "support/CaseNames.h"
 
@@ -23,14 +24,7 @@ protected:
     }
     // A start of the app, as the loading screen runs it.
     static void Start() { Manager().UpdateLastTimestamp(); }
-    // The days as the table holds them, read past the manager.
-    static std::map<int, MeritDay> Stored()
-    {
-        std::map<int, MeritDay> days;
-        for (const MeritDay& day : HistoryTable::ReadAll().value_or(std::vector<MeritDay>{}))
-            days[day.day] = day;
-        return days;
-    }
+    static std::map<int, MeritDay> Stored() { return StoredHistory(); }
     static int Day(int year, int month, int dayOfMonth) { return MeritDay::DayOf(year, month, dayOfMonth); }
 };
 
@@ -132,6 +126,7 @@ TEST_F(MeritHistoryTest, ARowIsWrittenOnlyWithTheRecordsMirror)
 {
     Start();
     Manager().UpdateDayValue(1);
+    Manager().Flush();
     ASSERT_EQ(Stored().size(), 1u);
     // A mirror that refuses the write takes the row down with it; the next
     // write that reaches the mirror brings the row up to date.
@@ -139,9 +134,11 @@ TEST_F(MeritHistoryTest, ARowIsWrittenOnlyWithTheRecordsMirror)
     ASSERT_TRUE(engine::KeyValueStore::Run({{"CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'full'); END", {}}}));
     Manager().UpdateDayValue(1);
     Manager().UpdateDayValue(1);
+    Manager().Flush();
     EXPECT_EQ(Stored().begin()->second.strikes, 1);
     ASSERT_TRUE(engine::KeyValueStore::Run({{"DROP TRIGGER refuse", {}}, {"DROP TRIGGER refuse_update", {}}}));
     Manager().UpdateSound(0);
+    Manager().Flush();
     EXPECT_EQ(Stored().begin()->second.strikes, 3);
 }
 
@@ -150,11 +147,15 @@ TEST_F(MeritHistoryTest, AStartCatchesTheDaysRowUpWithTheRecord)
     Start();
     Manager().UpdateDayValue(4);
     Manager().UpdateDayValue(1, MeritSource::AutoStrike);
+    Manager().Flush();
     // As a kill between the record's file and its mirror leaves it: the row
     // one write behind the record.
     ASSERT_TRUE(engine::KeyValueStore::Run({{"UPDATE merit_days SET automatic = 0", {}}}));
     Restart();
     EXPECT_EQ(Manager().DayValue(), 5);
+    // The end of the manager writes nothing of its own; it waits for the
+    // writer, which took the start's write.
+    Restart();
     const int today = Day(2026, 5, 5);
     EXPECT_EQ(Stored().at(today), (MeritDay{today, 5, 0, 0})) << "stored at the start, counted as strikes";
     EXPECT_EQ(Manager().HistoryDays().at(today).Merit(), 5);

@@ -1,7 +1,8 @@
 // The player record on a disk that fails part-way through writing the file:
-// the file keeps the previous record whole, the mirror takes the new one, the
-// failure is logged, every later strike tries the file again, and the next
-// start reads the newest merit.
+// the file keeps the previous record whole (or, when only the sync after the
+// rename fails, the new one not known to be on the disk), the mirror takes the
+// new one, the failure is logged, every later strike tries the file again, and
+// the next start reads the newest merit.
 #include "app/data/UserDataManager.h"
 
 #include "app/data/StoreFixture.h"
@@ -22,10 +23,12 @@ protected:
         UserDataManager::Instance().Release();
         engine::KeyValueStore::Close();
     }
+    // Strikes, then waits for the writer thread, so what it met is logged.
     static void Strike(int times)
     {
         for (int i = 0; i < times; ++i)
             Manager().UpdateDayValue(1);
+        Manager().Flush();
     }
     // The total the file holds, decoded without the app's own code.
     std::optional<std::int64_t> FileTotal() const
@@ -46,7 +49,9 @@ TEST_P(StoreFaults, KeepThePreviousFileWholeAndTheNewestMeritReadable)
         FaultyFileCalls disk(GetParam());
         log.Clear();
         Strike(1);
-        EXPECT_EQ(FileTotal(), 10) << "the previous record is intact";
+        // The file is synced after its rename, on the writer thread.
+        const bool failedAfterTheRename = GetParam().call == FileCall::Sync;
+        EXPECT_EQ(FileTotal(), failedAfterTheRename ? 11 : 10) << "the previous record, or the new one, whole";
         EXPECT_EQ(log.Count(LogType::Error, "the record file cannot be written"), 1);
         EXPECT_EQ(log.Count(LogType::Error, GetParam().says), 1);
         const int tried = disk.FaultyCalls();

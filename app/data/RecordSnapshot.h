@@ -1,0 +1,20 @@
+#pragma once
+// One state of a stored record on its way to the disk: the enciphered text
+// and the places it goes to, fixed when it was taken, so a writer on another
+// thread needs nothing else. The merit history's rows ride along, to be
+// committed in the mirror's transaction.
+#include "app/data/MeritDay.h"
+
+#include <string>
+#include <vector>
+
+struct RecordSnapshot {
+    std::string key;          // the record's file name, also the mirror's key
+    std::string filePath;     // the record file
+    std::string databasePath; // the key-value store's database, which holds the mirror
+    std::string cipherText;   // the Base64 text, without the byte-order mark
+    // Every history row not yet committed, with its counts when the snapshot
+    // was taken: a snapshot that takes the place of an older one carries the
+    // older one's rows too, and a row stored twice changes nothing.
+    std::vector<MeritDay> days;
+};

@@ -1,0 +1,62 @@
+// The merit history's rows on their way through the record's writer: rows of
+// snapshots that a later one took the place of are stored with it, rows go
+// with the mirror on the calling thread while writes wait for the disk, and
+// the store's own connection reads what the writer committed.
+#include "app/data/StoreFixture.h"
+#include "app/data/StoredHistory.h"
+#include "app/data/StoreVersions.h"
+#include "app/data/UserDataManager.h"
+#include "support/FaultyFileCalls.h"
+#include "support/GatedSyncs.h"
+
+#include <map>
+
+namespace {
+
+class MeritHistoryWriterTest : public StoreFixture {
+protected:
+    static UserDataManager& Manager() { return UserDataManager::Instance(); }
+};
+
+} // namespace
+
+TEST_F(MeritHistoryWriterTest, RowsOfSnapshotsTakenOverByALaterOneAreStoredWithIt)
+{
+    StandOn({2026, 5, 5, 23, 59, 0});
+    Manager().UpdateLastTimestamp();
+    Manager().Flush();
+    {
+        GatedSyncs disk;
+        Manager().UpdateDayValue(1);
+        disk.WaitForTheFirstSync(); // the writer holds this strike's snapshot
+        Manager().UpdateDayValue(1, MeritSource::AutoStrike);
+        Manager().UpdateDayValue(1000, MeritSource::Grant); // both wait; this one takes the other's place
+        StandOn({2026, 5, 6, 0, 0, 30});
+        Manager().UpdateDayValue(2); // the next day's row, in place of them all
+        disk.Open();
+        // The end waits for the writer and writes nothing of its own; the
+        // store's connection stays open through the writer's commits.
+        Manager().Release();
+    }
+    const int first = MeritDay::DayOf(2026, 5, 5), next = first + 1;
+    const std::map<int, MeritDay> expected = {{first, {first, 1, 1, 1000}}, {next, {next, 2, 0, 0}}};
+    EXPECT_EQ(StoredHistory(), expected);
+}
+
+TEST_F(MeritHistoryWriterTest, WhileWritesWaitForTheDiskEachStrikesRowIsStoredBeforeItReturns)
+{
+    Manager().UpdateDayValue(1);
+    Manager().Flush();
+    const std::optional<FileFault> failingSync = FileFaultNamed("IoErrorOnSync");
+    ASSERT_TRUE(failingSync);
+    FaultyFileCalls disk(*failingSync);
+    Manager().UpdateDayValue(1);
+    Manager().Flush(); // the writer's sync fails: the mirror holds the newer record
+    ASSERT_TRUE(StoreVersions::Read("woodenfish.tavvel").value_or(StoreVersions{}).MirrorIsNewer());
+
+    const int today = MeritDay::DayOf(2026, 5, 5);
+    for (std::int64_t strikes = 3; strikes <= 5; ++strikes) {
+        Manager().UpdateDayValue(1);
+        EXPECT_EQ(StoredHistory().at(today).strikes, strikes) << "committed with the mirror before the strike returned";
+    }
+}
