@@ -30,8 +30,9 @@ protected:
         engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(Now))));
         // In the table before the player record is first read.
         const std::vector<MeritDay> days = StoredDays();
-        if (!days.empty())
+        if (!days.empty()) {
             ASSERT_TRUE(engine::KeyValueStore::Run(HistoryTable::Writes(days)));
+        }
     }
     void BeforeMainScreen() override { UserDataManager::Instance().UpdateLastTimestamp(); } // as the loading screen does
 
