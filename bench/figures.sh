@@ -106,7 +106,8 @@ begin "3. a strike's bookkeeping on the main thread"
 record_bytes=0
 measure_app() {
   rm -rf "$work/store"; mkdir -p "$work/store"
-  run "$build/bench/bench_strike_write" "$work/store" 100 10
+  # 50 ms apart: 20 strikes a second, as in the frame figure.
+  run "$build/bench/bench_strike_write" "$work/store" 100 50
   keep strike app "$(value strike_us)"
   record_bytes=$(value record_bytes)
 }

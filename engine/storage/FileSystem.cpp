@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,13 +138,60 @@ namespace {
 // Puts the temporary file in the place of `path`. Unsynced, it is swapped
 // with the old file, which then goes: ext4 flushes a file renamed over
 // another at once, a disk wait the caller of an unsynced write cannot afford.
+// The files swapped out by unsynced replaces, held open so that their
+// removal only drops a name: freeing their blocks, which waits on the disk's
+// journal once they were synced, happens at the close in SyncReplaced.
+struct SwappedOut {
+    std::mutex mutex;
+    std::vector<int> files;
+};
+
+SwappedOut& Swapped()
+{
+    static SwappedOut swapped;
+    return swapped;
+}
+
+constexpr std::size_t MostSwappedOutHeld = 16;
+
+void HoldAndRemove(const std::string& temporary)
+{
+    const int old = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    ::unlink(temporary.c_str());
+    if (old < 0)
+        return;
+    int oldest = -1;
+    {
+        std::lock_guard lock(Swapped().mutex);
+        auto& files = Swapped().files;
+        files.push_back(old);
+        if (files.size() > MostSwappedOutHeld) {
+            oldest = files.front();
+            files.erase(files.begin());
+        }
+    }
+    if (oldest >= 0)
+        ::close(oldest);
+}
+
+void CloseSwappedOut()
+{
+    std::vector<int> files;
+    {
+        std::lock_guard lock(Swapped().mutex);
+        files.swap(Swapped().files);
+    }
+    for (int file : files)
+        ::close(file);
+}
+
 int Replace(const std::string& temporary, const std::string& path, bool synced)
 {
     const FileCalls& calls = FileCalls::Current();
     if (!synced) {
         const int swapped = calls.exchange(temporary.c_str(), path.c_str());
         if (swapped == 0) {
-            ::unlink(temporary.c_str());
+            HoldAndRemove(temporary);
             return 0;
         }
         if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
@@ -215,6 +264,7 @@ bool FileSystem::ReplaceUnsynced(const std::string& path, std::string_view bytes
 
 bool FileSystem::SyncReplaced(const std::string& path, std::string& error)
 {
+    CloseSwappedOut();
     const FileCalls& calls = FileCalls::Current();
     FileDescriptor file(calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
     int code = 0;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <string>
 #include <sys/resource.h>
 
 using engine::FileSystem;
@@ -104,4 +107,34 @@ TEST(FileSystemTest, RenamesRemovesAndListsSorted)
     EXPECT_TRUE(FileSystem::Remove(folder / "a", error)) << "removing what is gone is no failure";
     EXPECT_FALSE(FileSystem::Rename(folder / "a", folder / "d", error));
     EXPECT_EQ(FileSystem::List(folder.Path()), std::vector<std::string>{"c"});
+}
+
+namespace {
+
+int OpenDescriptors()
+{
+    return int(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+} // namespace
+
+// Files swapped out by unsynced replaces are gone by name at once and held
+// open only until the next sync, never more than a few at a time.
+TEST(FileSystemTest, SwappedOutFilesAreLetGoByTheSync)
+{
+    TempFolder folder;
+    const std::string path = folder / "record";
+    std::string error;
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, "first", error)) << error;
+    const int before = OpenDescriptors();
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(FileSystem::ReplaceUnsynced(path, "version " + std::to_string(i), error)) << error;
+    EXPECT_EQ(FileSystem::List(folder.Path()), std::vector<std::string>{"record"});
+    EXPECT_EQ(ReadFileBytes(path), "version 39");
+    const int held = OpenDescriptors() - before;
+    EXPECT_GT(held, 0);
+    EXPECT_LE(held, 16);
+    ASSERT_TRUE(FileSystem::SyncReplaced(path, error)) << error;
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(ReadFileBytes(path), "version 39");
 }
