@@ -1,12 +1,11 @@
 #include "engine/storage/KeyValueConnection.h"
 
+#include "engine/storage/PrefsDatabase.h"
+
 #include <sqlite3.h>
 
 namespace engine {
 namespace {
-
-// How long a transaction waits for another connection's lock before it fails.
-constexpr int BusyTimeoutMs = 20;
 
 std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -61,19 +60,9 @@ bool KeyValueConnection::Open(const std::string& path, std::string& error)
     if (db_ && path_ == path)
         return true;
     Close();
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, BusyTimeoutMs);
-        rc = sqlite3_exec(db_,
-                          "PRAGMA journal_mode=WAL;"
-                          "PRAGMA synchronous=FULL;"
-                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-                          nullptr, nullptr, nullptr);
-    }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &get_, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &set_, nullptr);
+    PrefsDatabase opened;
+    const int rc = OpenPrefsDatabase(path, Durability::Full, opened);
+    db_ = opened.db, get_ = opened.get, set_ = opened.set;
     if (rc != SQLITE_OK) {
         error = "cannot open " + path + ": " + DbError(db_);
         Close();

@@ -4,6 +4,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/PreparedStatements.h"
+#include "engine/storage/PrefsDatabase.h"
 
 #include <sqlite3.h>
 
@@ -12,9 +13,6 @@
 
 namespace engine {
 namespace {
-
-// How long an operation waits for another process's lock before it fails.
-constexpr int BusyTimeoutMs = 20;
 
 struct Store {
     sqlite3* db = nullptr;
@@ -60,27 +58,11 @@ void CloseStore()
 // answers SQLite's code, with `store` closed again on failure.
 int OpenAt(const std::string& path, Store& store, std::string& error)
 {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, BusyTimeoutMs);
-        // NORMAL is safe in WAL mode: a killed process loses nothing committed;
-        // only a power cut may lose the last commits, never the database.
-        rc = sqlite3_exec(db,
-                          "PRAGMA journal_mode=WAL;"
-                          "PRAGMA synchronous=NORMAL;"
-                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-                          nullptr, nullptr, nullptr);
-    }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                &store.get, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
-                                SQLITE_PREPARE_PERSISTENT, &store.set, nullptr);
-    store.db = db;
+    PrefsDatabase opened;
+    const int rc = OpenPrefsDatabase(path, Durability::Normal, opened);
+    store.db = opened.db, store.get = opened.get, store.set = opened.set;
     if (rc != SQLITE_OK) {
-        error = DbError(db);
+        error = DbError(store.db);
         CloseStore();
         return rc;
     }
