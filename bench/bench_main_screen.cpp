@@ -6,7 +6,7 @@
 //     screen's first frame;
 //   - CPU time of an idle main screen over 10 s of wall time, as a share of
 //     one core, and how many of those frames a system needed (this headless
-//     run never rests; a window rests through the others, bench/idle-cpu.sh);
+//     run never rests; a window rests through the others, bench/figures.sh measures one);
 //   - frame work (update and draw, Application::LastFrameWorkMs) while the fish
 //     is pressed 20 times a second for 30 s, the player record written at
 //     every strike; median, 99th percentile, worst and the count over 11.1 ms
@@ -260,7 +260,7 @@ int main(int argc, char** argv)
                 100.0 * run.idleCpu / run.idleWall, run.idleFrames, run.idleDrawn);
     // This run is headless and never rests; a window rests in every frame no system needs.
     std::printf("  idle frames some system needed:   %ld of %ld (a window rests through the others:"
-                " bench/idle-cpu.sh)\n", run.idleBusy, run.idleFrames);
+                " bench/figures.sh)\n", run.idleBusy, run.idleFrames);
     std::printf("resident memory on the main screen: %.1f MB, %.1f MB after the strikes\n", rssMain / 1024.0,
                 rssAfter / 1024.0);
     return counted == run.presses ? 0 : 1;
