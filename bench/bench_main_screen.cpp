@@ -49,6 +49,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,8 @@ struct Run {
     int presses = 0;
     std::vector<double> frameMs;
     std::vector<double> frameCpuMs;
+    Clock::time_point showingStart;
+    std::vector<double> showingWaitUs; // striking: each drawn frame's wait before it is shown
     double lastThreadCpu = 0;
 };
 Run run;
@@ -161,6 +164,8 @@ int main(int argc, char** argv)
     }
     WireApp();
     PanelClasses::SetLogic("LoadingLogic", {});
+    // Added before the app's own steps before showing; the one after them is added before the strikes.
+    engine::FrameSteps::Add(engine::FrameStage::BeforeShowing, [] { run.showingStart = Clock::now(); });
 
     if (!Open(std::nullopt))
         return 1;
@@ -192,6 +197,10 @@ int main(int argc, char** argv)
     run.pressAt = (corners[0] + corners[2]) * 0.5f;
     std::int64_t before = UserDataManager::Instance().DayValue();
 
+    engine::FrameSteps::Add(engine::FrameStage::BeforeShowing, [] {
+        if (run.phase == Phase::Strike)
+            run.showingWaitUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - run.showingStart).count());
+    });
     engine::Application::SetFrameDriver(&DeliverPress);
     run.phaseStart = Clock::now();
     run.cpuStart = CpuSeconds();
@@ -248,6 +257,9 @@ int main(int argc, char** argv)
     std::printf("  frame CPU median / p99 / worst:  %.2f / %.2f / %.2f ms, %td over 11.1 ms\n",
                 Percentile(run.frameCpuMs, 0.5), Percentile(run.frameCpuMs, 0.99), Percentile(run.frameCpuMs, 1.0),
                 over(run.frameCpuMs));
+    std::printf("  wait before showing a frame:     %.1f us a strike, p99 / worst %.1f / %.1f us a frame\n",
+                std::accumulate(run.showingWaitUs.begin(), run.showingWaitUs.end(), 0.0) / std::max(1, run.presses),
+                Percentile(run.showingWaitUs, 0.99), Percentile(run.showingWaitUs, 1.0));
     std::vector<size_t> order(run.frameMs.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;

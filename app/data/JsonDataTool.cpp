@@ -7,6 +7,7 @@
 #include "app/data/KeptAside.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueConnection.h"
@@ -138,21 +139,44 @@ std::optional<RecordSnapshot> JsonDataTool::SnapshotOf(const std::string& _path,
     std::string cipherText = GameTools::Encrypt(jsonText);
     if (cipherText.empty())
         return std::nullopt; // the cipher logged why; an unenciphered or empty text is never stored
-    return RecordSnapshot{_path, AppConstant::JsonDataPath() + _path, KeyValueStore::DatabasePath(), std::move(cipherText), {}};
+    return RecordSnapshot{_path, AppConstant::JsonDataPath(), AppConstant::JsonDataPath() + _path, KeyValueStore::DatabasePath(),
+                          std::move(cipherText), {}, {}};
 }
 
-bool JsonDataTool::WriteFile(const RecordSnapshot& snapshot, bool durable)
+std::optional<RecordSnapshot> JsonDataTool::UnsealedOf(const std::string& _path, std::function<std::string()> jsonText)
+{
+    if (!StoreUsable())
+        return std::nullopt;
+    RecordSnapshot snapshot{_path, AppConstant::JsonDataPath(), AppConstant::JsonDataPath() + _path,
+                            KeyValueStore::DatabasePath(), {}, {}, {}};
+    snapshot.seal = [jsonText = std::move(jsonText), cipher = *StoreCipher::Current()] {
+        const std::string text = jsonText();
+        return engine::Base64::Encode(cipher.Encrypt({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    };
+    return snapshot;
+}
+
+bool JsonDataTool::WriteFile(const RecordSnapshot& snapshot, bool durable, std::string& failure)
 {
     std::string error;
-    if (!FileSystem::CreateDirectories(AppConstant::JsonDataPath(), error)) {
-        Log::Error("the record folder cannot be created " + error);
+    if (!FileSystem::CreateDirectories(snapshot.folderPath, error)) {
+        failure = "the record folder cannot be created " + error;
         return false;
     }
     const std::string bytes = ByteOrderMark + snapshot.cipherText;
     if (durable ? FileSystem::WriteAtomic(snapshot.filePath, bytes, error)
                 : FileSystem::ReplaceUnsynced(snapshot.filePath, bytes, error))
         return true;
-    Log::Error(FileFailure(error));
+    failure = FileFailure(error);
+    return false;
+}
+
+bool JsonDataTool::WriteFile(const RecordSnapshot& snapshot, bool durable)
+{
+    std::string failure;
+    if (WriteFile(snapshot, durable, failure))
+        return true;
+    Log::Error(failure);
     return false;
 }
 

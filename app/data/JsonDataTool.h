@@ -21,6 +21,7 @@
 #include "app/data/RecordSnapshot.h"
 #include "engine/json/JsonRecord.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -69,10 +70,20 @@ public:
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
         return SnapshotOf(_path, TextOf(jsonData));
     }
+    // The same snapshot unsealed: the record is copied now, serialised and
+    // enciphered by RecordSnapshot::Seal on the thread that writes it.
+    template <class T>
+    static std::optional<RecordSnapshot> Unsealed(const std::string& _path, const T& jsonData)
+    {
+        static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
+        return UnsealedOf(_path, [record = jsonData] { return TextOf(record); });
+    }
     // Replaces the record file with the snapshot's text, synced when `durable`
     // (FileSystem::WriteAtomic), else only written and renamed
     // (FileSystem::ReplaceUnsynced). A failure is logged.
     static bool WriteFile(const RecordSnapshot& snapshot, bool durable);
+    // The same, for a thread that must not log: a failure's line is left in `failure`.
+    static bool WriteFile(const RecordSnapshot& snapshot, bool durable, std::string& failure);
     // The mirror's write: the snapshot's text and, beside it, the versions
     // that say which copy is newer and the snapshot's history rows, in one
     // transaction. `fileWritten`: the file holds this snapshot durably.
@@ -136,6 +147,7 @@ private:
         return engine::JsonRecord::ToJson(jsonData).dump(4, ' ', false, engine::OrderedJson::error_handler_t::replace);
     }
     static std::optional<RecordSnapshot> SnapshotOf(const std::string& _path, const std::string& jsonText);
+    static std::optional<RecordSnapshot> UnsealedOf(const std::string& _path, std::function<std::string()> jsonText);
     static Written WriteText(const std::string& _path, const std::string& jsonText);
     static Stored ReadStored(const std::string& _path);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);

@@ -1,20 +1,33 @@
 #pragma once
 // One state of a stored record on its way to the disk: the enciphered text
-// and the places it goes to, fixed when it was taken, so a writer on another
-// thread needs nothing else. The merit history's rows ride along, to be
+// (or the means to make it) and the places it goes to, fixed when it was
+// taken, so a writer on another thread needs nothing else. The merit history's rows ride along, to be
 // committed in the mirror's transaction.
 #include "app/data/MeritDay.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 struct RecordSnapshot {
     std::string key;          // the record's file name, also the mirror's key
+    std::string folderPath;   // the store's folder, holding the record file
     std::string filePath;     // the record file
     std::string databasePath; // the key-value store's database, which holds the mirror
-    std::string cipherText;   // the Base64 text, without the byte-order mark
+    std::string cipherText;   // the Base64 text, without the byte-order mark; made by Seal when taken unsealed
+    // Makes cipherText from the record as it was when the snapshot was taken,
+    // on whichever thread writes it; empty once sealed.
+    std::function<std::string()> seal;
     // Every history row not yet committed, with its counts when the snapshot
     // was taken: a snapshot that takes the place of an older one carries the
     // older one's rows too, and a row stored twice changes nothing.
     std::vector<MeritDay> days;
+
+    void Seal()
+    {
+        if (seal) {
+            cipherText = seal();
+            seal = nullptr;
+        }
+    }
 };

@@ -6,50 +6,73 @@
 
 using Written = JsonDataTool::Written;
 
-RecordWriter::RecordWriter() : thread_([this] { Run(); }) {}
+RecordWriter::RecordWriter() : syncThread_([this] { SyncFiles(); }), fileThread_([this] { ReplaceFiles(); }) {}
 
 RecordWriter::~RecordWriter()
 {
+    // The file thread first: its last snapshot still goes to the sync thread.
     {
         std::lock_guard lock(mutex_);
-        stopping_ = true;
+        stopFiles_ = true;
     }
-    changed_.notify_all();
-    thread_.join();
+    forFiles_.notify_one();
+    forSyncs_.notify_one(); // the end skips the pause
+    fileThread_.join();
+    {
+        std::lock_guard lock(mutex_);
+        stopSyncs_ = true;
+    }
+    forSyncs_.notify_one();
+    syncThread_.join();
 }
 
 void RecordWriter::Submit(RecordSnapshot snapshot)
 {
-    bool news = false;
+    bool idle = false;
     {
         std::lock_guard lock(mutex_);
-        // A writer that already has a snapshot waiting will take this one in its place.
-        news = !waiting_;
-        waiting_ = std::move(snapshot);
+        // A busy file thread looks for the next snapshot before it sleeps.
+        idle = !toReplace_ && !replacing_;
+        toReplace_ = std::move(snapshot);
     }
-    if (news)
-        changed_.notify_all();
+    if (idle)
+        forFiles_.notify_one();
+}
+
+void RecordWriter::WaitReplaced()
+{
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return !toReplace_ && !replacing_; });
 }
 
 void RecordWriter::Wait()
 {
     std::unique_lock lock(mutex_);
-    WaitUntilIdle(lock);
+    WaitUntilIdle(lock, true);
 }
 
-void RecordWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock)
+void RecordWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock, bool files)
 {
-    hurry_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return !waiting_ && !busy_; });
-    hurry_ = false;
+    ++hurry_;
+    forSyncs_.notify_one();
+    finished_.wait(lock, [this, files] {
+        return !toSync_ && !syncing_ && (!files || (!toReplace_ && !replacing_));
+    });
+    --hurry_;
 }
 
 JsonDataTool::Written RecordWriter::WriteMirrorNow(const RecordSnapshot& snapshot, bool fileWritten)
 {
     std::unique_lock lock(mutex_);
-    WaitUntilIdle(lock);
-    std::vector<std::string> errors;
+    WaitUntilIdle(lock, true);
+    return MirrorNow(lock, snapshot, fileWritten, {});
+}
+
+JsonDataTool::Written RecordWriter::MirrorNow(std::unique_lock<std::mutex>& lock, const RecordSnapshot& snapshot,
+                                              bool fileWritten, std::vector<std::string> errors)
+{
+    // Holding the lock keeps the sync thread from starting a round meanwhile.
+    WaitUntilIdle(lock, false);
     const Written written = Mirror(snapshot, fileWritten, errors);
     Report(snapshot, written, errors);
     return written;
@@ -61,25 +84,51 @@ RecordWriter::News RecordWriter::TakeNews()
     return std::exchange(news_, News{});
 }
 
-void RecordWriter::Run()
+void RecordWriter::ReplaceFiles()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return waiting_ || stopping_; });
-        if (!waiting_)
+        forFiles_.wait(lock, [this] { return toReplace_ || stopFiles_; });
+        if (!toReplace_)
             return; // stopping, with nothing left to write
-        changed_.wait_until(lock, lastRound_ + Pace, [this] { return stopping_ || hurry_; });
+        RecordSnapshot snapshot = std::move(*toReplace_);
+        toReplace_.reset();
+        replacing_ = true;
+        lock.unlock();
+        snapshot.Seal();
+        std::string failure;
+        const bool replaced = JsonDataTool::WriteFile(snapshot, false, failure);
+        lock.lock();
+        if (replaced) {
+            toSync_ = std::move(snapshot); // it holds every change of a snapshot still waiting there
+            forSyncs_.notify_one();
+        } else {
+            MirrorNow(lock, snapshot, false, {failure}); // kept by the mirror before it counts as replaced
+        }
+        replacing_ = false;
+        finished_.notify_all();
+    }
+}
+
+void RecordWriter::SyncFiles()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        forSyncs_.wait(lock, [this] { return toSync_ || stopSyncs_; });
+        if (!toSync_)
+            return; // stopping, with nothing left to write
+        forSyncs_.wait_until(lock, lastRound_ + Pace, [this] { return stopFiles_ || hurry_ > 0; });
         lastRound_ = std::chrono::steady_clock::now();
-        RecordSnapshot snapshot = std::move(*waiting_);
-        waiting_.reset();
-        busy_ = true;
+        RecordSnapshot snapshot = std::move(*toSync_);
+        toSync_.reset();
+        syncing_ = true;
         lock.unlock();
         std::vector<std::string> errors;
         const Written written = Store(snapshot, errors);
         lock.lock();
-        busy_ = false;
+        syncing_ = false;
         Report(snapshot, written, errors);
-        changed_.notify_all();
+        finished_.notify_all();
     }
 }
 

@@ -25,7 +25,11 @@ UserDataManager::UserDataManager() : filePath("woodenfish.tavvel") {}
 void UserDataManager::Init()
 {
     Singleton<UserDataManager>::Init();
-    [[maybe_unused]] static const bool caughtUpEveryFrame = [] {
+    [[maybe_unused]] static const bool hookedIntoFrames = [] {
+        engine::FrameSteps::Add(engine::FrameStage::BeforeShowing, [] {
+            if (HasInstance())
+                Instance().WaitForFile();
+        });
         engine::FrameSteps::Add(engine::FrameStage::EndOfFrame, [] {
             if (HasInstance())
                 Instance().CatchUp();
@@ -66,21 +70,20 @@ void UserDataManager::WriteData()
     if (!data || !writer)
         return;
     CatchUp();
-    std::optional<RecordSnapshot> snapshot = JsonDataTool::Snapshot(filePath, *data);
+    std::optional<RecordSnapshot> snapshot = JsonDataTool::Unsealed(filePath, *data);
     if (!snapshot) {
         Settle(JsonDataTool::Written::Neither);
         return;
     }
     snapshot->days = history.Changed();
     // While a copy is missing a write, the whole write waits for the disk.
-    const bool waitForDisk = unstored || fileLags;
-    if (waitForDisk)
-        writer->Wait();
-    const bool fileWritten = JsonDataTool::WriteFile(*snapshot, waitForDisk);
-    if (fileWritten && !waitForDisk) {
+    if (!unstored && !fileLags) {
         writer->Submit(std::move(*snapshot));
         return;
     }
+    writer->Wait();
+    snapshot->Seal();
+    const bool fileWritten = JsonDataTool::WriteFile(*snapshot, true);
     writer->WriteMirrorNow(*snapshot, fileWritten);
     CatchUp();
 }
@@ -136,6 +139,12 @@ void UserDataManager::Flush()
     WriteData();
     writer->Wait();
     CatchUp();
+}
+
+void UserDataManager::WaitForFile()
+{
+    if (writer)
+        writer->WaitReplaced();
 }
 
 const std::map<int, MeritDay>& UserDataManager::HistoryDays() { return history.Days(); }

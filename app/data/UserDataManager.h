@@ -3,10 +3,12 @@
 // through JsonDataTool; a change of the merit total is announced on the bus as
 // "OnHandleTotalMessage" (no payload), after the write.
 //
-// Before a change returns, the record file holds it (written and swapped in,
-// not synced), so a killed process keeps every change it made. The syncs and the
-// mirror's commit wait on the RecordWriter's thread, which catches up within
-// one disk wait; Flush and the end of the manager wait for it.
+// A change is written on the RecordWriter's file thread while the frame is
+// drawn; before the frame is presented (or a script prints) WaitForFile makes
+// sure the record file holds it (written and swapped in, not synced), so a
+// killed process keeps every change it showed. The syncs and the mirror's
+// commit wait on the writer's sync thread, which catches up within one disk
+// wait; Flush and the end of the manager wait for both.
 //
 // A write that reaches neither copy (a read-only or full disk) keeps the record
 // in memory: the user is told once with a tip, and every later change tries to
@@ -91,6 +93,10 @@ public:
     // and waits for that write too: both copies and the history's table then
     // hold what is in memory, as far as the disk lets them.
     void Flush();
+    // Returns once the record file holds every change made so far, or the
+    // mirror does where the file failed: a killed process keeps them. Runs
+    // before anything shows a change (FrameStage::BeforeShowing).
+    void WaitForFile();
     // Logs what the writer thread reported and acts on it (every frame, and
     // before every write).
     void CatchUp();

@@ -97,6 +97,7 @@ bool Draw()
         state.renderer->Invalidate();
     state.renderer->DrawFrame(list, state.options.clearColor);
     ImmediateGui::Render();
+    FrameSteps::Run(FrameStage::BeforeShowing);
     state.renderer->Present();
     ++state.framesDrawn;
     if (state.framesDrawn == 1)

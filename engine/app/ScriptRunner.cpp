@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Input.h"
+#include "engine/time/FrameSteps.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
@@ -305,6 +306,7 @@ void ScriptRunner::Step()
             continue;
         }
         if (verb == "screenshot") {
+            FrameSteps::Run(FrameStage::BeforeShowing);
             if (!Application::SaveScreenshot(command.name))
                 Fail(command, "cannot write the screenshot " + command.name, 2);
             continue;
@@ -337,6 +339,7 @@ void ScriptRunner::Step()
             return;
         }
         if (verb == "print") {
+            FrameSteps::Run(FrameStage::BeforeShowing);
             std::cout << text->GetText() << std::endl;
         } else if (verb == "expect" && text->GetText() != command.argument) {
             Fail(command, "expected \"" + command.name + "\" to show \"" + command.argument + "\" but it shows \"" +

@@ -9,8 +9,17 @@ namespace {
 std::vector<std::function<void()>>& Steps(FrameStage stage)
 {
     static std::vector<std::function<void()>> afterUpdate;
+    static std::vector<std::function<void()>> beforeShowing;
     static std::vector<std::function<void()>> endOfFrame;
-    return stage == FrameStage::AfterUpdate ? afterUpdate : endOfFrame;
+    switch (stage) {
+    case FrameStage::AfterUpdate:
+        return afterUpdate;
+    case FrameStage::BeforeShowing:
+        return beforeShowing;
+    case FrameStage::EndOfFrame:
+        break;
+    }
+    return endOfFrame;
 }
 
 struct NeedList {

@@ -13,6 +13,8 @@ namespace engine {
 
 enum class FrameStage {
     AfterUpdate,   // after the components' Update and LateUpdate (tweens, tasks)
+    BeforeShowing, // before a drawn picture is presented or a script prints: what is
+                   // shown must already be kept where a killed process leaves it
     EndOfFrame,    // after drawing (end-of-frame waiters)
 };
 

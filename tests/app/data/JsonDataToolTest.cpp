@@ -6,6 +6,7 @@
 #include "engine/storage/FileSystem.h"
 
 #include <filesystem>
+#include <thread>
 
 using engine::KeyValueStore;
 using engine::LogType;
@@ -154,6 +155,20 @@ TEST_F(JsonDataToolTest, TwoWritesOfAnUnchangedRecordGiveIdenticalFiles)
     const std::string first = ReadFileBytes(FilePath());
     JsonDataTool::WriteJson(FileName, record);
     EXPECT_EQ(ReadFileBytes(FilePath()), first);
+}
+
+TEST_F(JsonDataToolTest, AnUnsealedSnapshotSealsToTheRecordAsItWasWhenTaken)
+{
+    UserData record = SampleRecord();
+    RecordSnapshot unsealed = *JsonDataTool::Unsealed(FileName, record);
+    const RecordSnapshot sealed = *JsonDataTool::Snapshot(FileName, record);
+    record.totalValue = 1; // changed after it was taken, as the next strike does
+    record.prayDataList.clear();
+    // Sealed elsewhere, the way the writer's file thread seals it.
+    std::thread([&unsealed] { unsealed.Seal(); }).join();
+    EXPECT_EQ(unsealed.cipherText, sealed.cipherText);
+    EXPECT_FALSE(unsealed.seal) << "sealed once";
+    EXPECT_EQ(unsealed.filePath, sealed.filePath);
 }
 
 TEST_F(JsonDataToolTest, ADeletedFileIsRestoredFromTheMirror)

@@ -19,15 +19,19 @@ namespace {
 
 class RecordWriterTest : public StoreFixture {
 protected:
-    // A record of `total` merit, its file replaced as the main thread does.
-    static RecordSnapshot Replaced(std::int64_t total)
+    // A snapshot of a record of `total` merit.
+    static RecordSnapshot Record(std::int64_t total)
     {
         UserData record;
         record.totalValue = total;
-        RecordSnapshot snapshot = *JsonDataTool::Snapshot(Key, record);
-        EXPECT_TRUE(JsonDataTool::WriteFile(snapshot, false));
-        return snapshot;
+        return *JsonDataTool::Snapshot(Key, record);
     }
+    std::string FileText() const
+    {
+        std::string error;
+        return engine::FileSystem::ReadAll(FilePath(), error).value_or("");
+    }
+    static std::string AsStored(const RecordSnapshot& snapshot) { return JsonDataTool::ByteOrderMark + snapshot.cipherText; }
     static StoreVersions Versions() { return StoreVersions::Read(Key).value_or(StoreVersions{}); }
     static std::int64_t StoredTotal() { return JsonDataTool::ReadJson<UserData>(Key).totalValue; }
 
@@ -40,11 +44,11 @@ TEST_F(RecordWriterTest, SnapshotsThatArriveWhileItWorksAreCoalescedIntoTheLates
 {
     RecordWriter writer;
     GatedSyncs disk;
-    writer.Submit(Replaced(1));
+    writer.Submit(Record(1));
     disk.WaitForTheFirstSync();
     RecordSnapshot last;
     for (int total = 2; total <= 10; ++total)
-        writer.Submit(last = Replaced(total));
+        writer.Submit(last = Record(total));
     disk.Open();
     writer.Wait();
 
@@ -57,11 +61,57 @@ TEST_F(RecordWriterTest, SnapshotsThatArriveWhileItWorksAreCoalescedIntoTheLates
     EXPECT_EQ(StoredTotal(), 10);
 }
 
+TEST_F(RecordWriterTest, TheFileHoldsWhatWasHandedOverOnceWaitReplacedReturnsThoughSyncsWait)
+{
+    RecordWriter writer;
+    GatedSyncs disk;
+    writer.Submit(Record(1));
+    disk.WaitForTheFirstSync();
+    for (int total = 2; total <= 6; ++total) {
+        const RecordSnapshot snapshot = Record(total);
+        writer.Submit(snapshot);
+        writer.WaitReplaced();
+        EXPECT_EQ(FileText(), AsStored(snapshot)) << "total " << total;
+    }
+    EXPECT_EQ(Versions().file, 0) << "nothing synced yet";
+    disk.Open();
+    writer.Wait();
+    EXPECT_EQ(Versions().file, 2);
+    EXPECT_EQ(StoredTotal(), 6);
+}
+
+TEST_F(RecordWriterTest, AFileThatCannotBeWrittenLeavesTheMirrorHoldingItOnceWaitReplacedReturns)
+{
+    RecordWriter writer;
+    writer.Submit(Record(1));
+    writer.Wait();
+    writer.TakeNews();
+    engine::FileCalls calls = engine::FileCalls::System();
+    calls.open = [](const char*, int, mode_t) {
+        errno = ENOSPC;
+        return -1;
+    };
+    engine::FileCalls::Use(std::move(calls));
+    const RecordSnapshot refused = Record(2);
+    writer.Submit(refused);
+    writer.WaitReplaced();
+    const std::string mirror = engine::KeyValueStore::GetString(Key);
+    engine::FileCalls::Use(engine::FileCalls::System());
+
+    EXPECT_EQ(mirror, refused.cipherText);
+    EXPECT_TRUE(Versions().MirrorIsNewer());
+    RecordWriter::News news = writer.TakeNews();
+    ASSERT_FALSE(news.errors.empty());
+    EXPECT_NE(news.errors[0].find("the record file cannot be written"), std::string::npos) << news.errors[0];
+    EXPECT_EQ(news.latest, Written::MirrorOnly);
+    EXPECT_EQ(StoredTotal(), 2);
+}
+
 TEST_F(RecordWriterTest, EveryWriteTakesTheNextGenerationForBothCopies)
 {
     RecordWriter writer;
     for (int total = 1; total <= 5; ++total) {
-        writer.Submit(Replaced(total));
+        writer.Submit(Record(total));
         writer.Wait();
         EXPECT_EQ(Versions().file, total);
         EXPECT_EQ(Versions().mirror, total);
@@ -71,9 +121,9 @@ TEST_F(RecordWriterTest, EveryWriteTakesTheNextGenerationForBothCopies)
 TEST_F(RecordWriterTest, AWriteOnTheCallingThreadGoesAfterWhatWasHandedOver)
 {
     RecordWriter writer;
-    writer.Submit(Replaced(1));
+    writer.Submit(Record(1));
     writer.Wait();
-    writer.Submit(Replaced(2));
+    writer.Submit(Record(2));
     UserData newer;
     newer.totalValue = 3;
     const RecordSnapshot mirrorOnly = *JsonDataTool::Snapshot(Key, newer); // its file write failed
@@ -94,7 +144,7 @@ TEST_F(RecordWriterTest, AFailedSyncIsReportedAndTheMirrorTakesTheRecord)
         return -1;
     };
     engine::FileCalls::Use(std::move(calls));
-    writer.Submit(Replaced(4));
+    writer.Submit(Record(4));
     writer.Wait();
     engine::FileCalls::Use(engine::FileCalls::System());
 
@@ -111,7 +161,7 @@ TEST_F(RecordWriterTest, ItsEndWaitsForTheLastSnapshot)
     {
         RecordWriter writer;
         for (int total = 1; total <= 20; ++total)
-            writer.Submit(last = Replaced(total));
+            writer.Submit(last = Record(total));
     }
     EXPECT_EQ(engine::KeyValueStore::GetString(Key), last.cipherText);
     EXPECT_FALSE(Versions().MirrorIsNewer());
@@ -122,7 +172,7 @@ TEST_F(RecordWriterTest, ASnapshotsRowsCommitWithItsMirrorAndAreReported)
 {
     RecordWriter writer;
     const int day = MeritDay::DayOf(2026, 5, 5);
-    RecordSnapshot snapshot = Replaced(1003);
+    RecordSnapshot snapshot = Record(1003);
     snapshot.days = {{day - 1, 0, 0, 1000}, {day, 2, 1, 0}};
     writer.Submit(snapshot);
     writer.Wait();
@@ -132,7 +182,7 @@ TEST_F(RecordWriterTest, ASnapshotsRowsCommitWithItsMirrorAndAreReported)
     EXPECT_EQ(news.storedDays, snapshot.days);
 
     // On the calling thread as well.
-    RecordSnapshot mirrorOnly = Replaced(1004);
+    RecordSnapshot mirrorOnly = Record(1004);
     mirrorOnly.days = {{day, 3, 1, 0}};
     EXPECT_EQ(writer.WriteMirrorNow(mirrorOnly, false), Written::MirrorOnly);
     EXPECT_EQ(HistoryTable::ReadAll()->back(), mirrorOnly.days[0]);
@@ -151,14 +201,14 @@ TEST_P(RecordWriterRefusal, LeavesTheMirrorAndTheRowsAsTheyWereAndReportsNoRows)
 {
     RecordWriter writer;
     const int day = MeritDay::DayOf(2026, 5, 5);
-    RecordSnapshot first = Replaced(2);
+    RecordSnapshot first = Record(2);
     first.days = {{day, 2, 0, 0}};
     writer.Submit(first);
     writer.Wait();
     writer.TakeNews();
     ASSERT_TRUE(engine::KeyValueStore::Run({{GetParam().trigger, {}}}));
 
-    RecordSnapshot refused = Replaced(5);
+    RecordSnapshot refused = Record(5);
     refused.days = {{day, 5, 0, 0}};
     writer.Submit(refused);
     writer.Wait();

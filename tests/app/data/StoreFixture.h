@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameSteps.h"
 
 #include <BuildInfo.h>
 #include <gtest/gtest.h>
@@ -46,6 +47,14 @@ protected:
         engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
     }
     static void Advance(std::chrono::milliseconds by) { engine::Clock::Advance(by); }
+
+    // The steps a frame runs around showing its picture: a strike made before
+    // it is kept by then, and what the writer reported is acted on.
+    static void ShowFrame()
+    {
+        engine::FrameSteps::Run(engine::FrameStage::BeforeShowing);
+        engine::FrameSteps::Run(engine::FrameStage::EndOfFrame);
+    }
 
     std::string JsonFolder() const { return folder.Path() + "/json"; }
     std::string FilePath() const { return JsonFolder() + "/woodenfish.tavvel"; }

@@ -3,6 +3,7 @@
 #include "app/data/JsonDataTool.h"
 #include "app/data/StoreFixture.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/time/FrameSteps.h"
 
 #include <csignal>
 #include <random>
@@ -17,13 +18,15 @@ namespace {
 class StoreKillTest : public StoreFixture {};
 
 // The child's work: strike as fast as it can, telling the parent each total
-// that UpdateDayValue has returned with (and so has stored).
+// as a frame shows it, once the steps before showing have run (and so it is
+// stored).
 [[noreturn]] void StrikeForever(int reportFd)
 {
     engine::Log::SetEnabled(false);
     UserDataManager& manager = UserDataManager::Instance();
     for (;;) {
         manager.UpdateDayValue(1);
+        engine::FrameSteps::Run(engine::FrameStage::BeforeShowing);
         const std::int64_t total = manager.TotalValue();
         if (write(reportFd, &total, sizeof total) != sizeof total)
             _exit(1);

@@ -39,6 +39,7 @@ TEST_P(StorePowerCut, TheRecordReadsBackAtMostOneSecondBehind)
         disk.CutAtCall(GetParam());
         for (int strike = 1; strike <= SecondsOfStrikes * StrikesPerSecond && !disk.Cut(); ++strike) {
             Manager().UpdateDayValue(1);
+            ShowFrame();
             shown = Manager().TotalValue();
             Advance(1000ms / StrikesPerSecond);
             if (strike % StrikesPerSecond == 0) {

@@ -32,10 +32,13 @@ protected:
         UserDataManager::Instance().Release();
         engine::KeyValueStore::Close();
     }
+    // Strikes, each in a frame of its own.
     void Strike(int times)
     {
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times; ++i) {
             Manager().UpdateDayValue(1);
+            ShowFrame();
+        }
     }
 
     std::vector<std::string> tips;

@@ -144,8 +144,10 @@ TEST_F(UserDataManagerTest, EveryChoiceIsStoredAtOnceAndPostsNothing)
 TEST_F(UserDataManagerTest, UpdateLastTimestampWritesEvenWithoutAReset)
 {
     Manager().UpdateDayValue(3);
+    ShowFrame();
     std::filesystem::remove(FilePath());
     Manager().UpdateLastTimestamp();
+    ShowFrame();
     EXPECT_TRUE(std::filesystem::exists(FilePath()));
     Restart();
     EXPECT_EQ(Manager().DayValue(), 3);

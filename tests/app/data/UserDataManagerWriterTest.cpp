@@ -1,5 +1,5 @@
-// The player record's writes with their waiting on the writer thread: the
-// file holds each strike when it returns, Flush and the end of the manager
+// The player record's writes with their waiting on the writer's threads: the
+// file holds each strike before its frame is shown, Flush and the end of the manager
 // leave both copies on the newest record, and a sync that fails sends every
 // later write through the disk until one reaches both copies.
 #include "app/data/UserDataManager.h"
@@ -39,10 +39,11 @@ protected:
 
 } // namespace
 
-TEST_F(UserDataManagerWriterTest, EveryStrikeIsInTheFileWhenItReturns)
+TEST_F(UserDataManagerWriterTest, EveryStrikeIsInTheFileBeforeItsFrameIsShown)
 {
     for (int total = 1; total <= 30; ++total) {
         Manager().UpdateDayValue(1);
+        engine::FrameSteps::Run(engine::FrameStage::BeforeShowing);
         ASSERT_EQ(FileTotal(), total) << "a process killed now keeps the strike";
     }
 }

@@ -33,11 +33,14 @@ protected:
     }
 };
 
-TEST_F(UserDataSpendTest, TheStoredRecordAlreadyHoldsBothWhenTheTotalIsAnnounced)
+TEST_F(UserDataSpendTest, TheStoredRecordHoldsBothOnceTheAnnouncedTotalIsShown)
 {
     Manager().UpdateTotalVaue(100);
     std::vector<nlohmann::json> seen;
-    MessageManager::CallBack<> onTotal{[&] { seen.push_back(StoredJson()); }};
+    MessageManager::CallBack<> onTotal{[&] {
+        engine::FrameSteps::Run(engine::FrameStage::BeforeShowing);
+        seen.push_back(StoredJson());
+    }};
     MessageManager::AddListener("OnHandleTotalMessage", onTotal);
     Manager().SpendOnPrayData(60, 4, 0, 3600, 0);
     MessageManager::RemoveListener("OnHandleTotalMessage", onTotal);

@@ -6,10 +6,15 @@
 // times at the limit of the stamp, a table that has shrunk or is empty.
 #include "app/screens/pray/PrayScreenFixture.h"
 
+#include "app/core/GameTools.h"
 #include "app/data/JsonDataTool.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/FileCalls.h"
+#include "engine/storage/FileSystem.h"
 #include "app/screens/pray/OfferingLight.h"
 
 #include <limits>
+#include <mutex>
 
 using namespace std::chrono_literals;
 
@@ -332,28 +337,43 @@ TEST_F(PrayPanelTest, AutomaticStrikesBehindTheScreenMoveTheShownTotalAndTheButt
 
 // Mended: the merit was stored spent before the offering was stored lit, so a
 // process killed between the two writes lost the merit with no offering.
-TEST_F(PrayPanelTest, WhenTheTotalIsAnnouncedTheStoredRecordHoldsTheSpentMeritAndTheLitOffering)
+// Every record file swapped in on the way holds both or neither.
+TEST_F(PrayPanelTest, EveryStoredRecordHoldsTheSpentMeritAndTheLitOfferingOrNeither)
 {
     SetMerit(100);
     OpenPray();
-    struct Seen {
-        std::int64_t total = -1;
-        std::int64_t leftEnd = -1;
+    UserDataManager::Instance().Flush();
+    std::mutex mutex;
+    std::vector<std::string> swappedIn; // the texts of the files put in the record's place
+    engine::FileCalls calls = engine::FileCalls::System();
+    auto keep = [&](const char* from) {
+        std::string error;
+        std::lock_guard lock(mutex);
+        swappedIn.push_back(engine::FileSystem::ReadAll(from, error).value_or(""));
     };
-    std::vector<Seen> seen;
-    MessageManager::CallBack<> onTotal{[&seen] {
-        // What a restart at this moment would find on disk.
-        UserData stored = JsonDataTool::ReadJson<UserData>("woodenfish.tavvel");
-        const PrayData* entry = stored.GetPrayData(1);
-        seen.push_back({stored.totalValue, entry ? entry->leftEndTime : -1});
-    }};
-    MessageManager::AddListener("OnHandleTotalMessage", onTotal);
+    calls.rename = [keep, rename = calls.rename](const char* from, const char* to) { keep(from); return rename(from, to); };
+    calls.exchange = [keep, exchange = calls.exchange](const char* from, const char* to) {
+        keep(from);
+        return exchange(from, to);
+    };
+    engine::FileCalls::Use(std::move(calls));
     Tap("LeftCandleBtn");
-    MessageManager::RemoveListener("OnHandleTotalMessage", onTotal);
+    UserDataManager::Instance().Flush();
+    engine::FileCalls::Use(engine::FileCalls::System());
 
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].total, 40);
-    EXPECT_EQ(seen[0].leftEnd, LocalTimestamp::Now() + 3600);
+    ASSERT_FALSE(swappedIn.empty());
+    const std::int32_t lit = LocalTimestamp::Now() + 3600;
+    for (const std::string& text : swappedIn) {
+        UserData stored;
+        std::vector<std::string> problems;
+        const std::string plain = GameTools::Decrypt(text.substr(std::string(JsonDataTool::ByteOrderMark).size()));
+        engine::JsonRecord::FromJson(engine::OrderedJson::parse(plain), stored, problems);
+        const PrayData* entry = stored.GetPrayData(1);
+        const bool both = stored.totalValue == 40 && entry && entry->leftEndTime == lit;
+        const bool neither = stored.totalValue == 100 && (!entry || entry->leftEndTime != lit);
+        EXPECT_TRUE(both || neither) << "total " << stored.totalValue;
+    }
+    EXPECT_EQ(JsonDataTool::ReadJson<UserData>("woodenfish.tavvel").totalValue, 40);
 }
 
 // Mended: an end time past the stamp's range wrapped into the past and turned
