@@ -207,6 +207,7 @@ echo
 echo "anchors: the floor program (start: process start to pixels read; frames: a full redraw of its"
 echo "picture at 90 Hz; idle: a window in SDL_WaitEvent; memory: after drawing), a raw durable write"
 echo "of the record's bytes (temporary file, write, fsync, rename, fsync of the folder), the curl"
-echo "program (MB/s). Idle has no ratio: the floor uses no measurable CPU."
+echo "program (MB/s). Idle has no ratio: the floor uses no measurable CPU. A strike's bookkeeping is"
+echo "the call, plus the wait before showing the frame (after 1 ms of the frame's work on the thread)."
 echo "$reached of $rows figures reach their goal (the app's median; for ratios the ratio's median;"
 echo "the worst frame and the frames over budget in every run)."
