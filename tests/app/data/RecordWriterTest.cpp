@@ -49,6 +49,7 @@ TEST_F(RecordWriterTest, SnapshotsThatArriveWhileItWorksAreCoalescedIntoTheLates
     RecordSnapshot last;
     for (int total = 2; total <= 10; ++total)
         writer.Submit(last = Record(total));
+    writer.WaitReplaced(); // every file written while the first sync waits
     disk.Open();
     writer.Wait();
 
