@@ -1,8 +1,8 @@
 #pragma once
 // One state of a stored record on its way to the disk: the enciphered text
 // (or the means to make it) and the places it goes to, fixed when it was
-// taken, so a writer on another thread needs nothing else. The merit history's rows ride along, to be
-// committed in the mirror's transaction.
+// taken, so a writer on another thread needs nothing else. The merit
+// history's rows ride along, to be committed in the mirror's transaction.
 #include "app/data/MeritDay.h"
 
 #include <functional>
