@@ -21,6 +21,7 @@
 namespace engine {
 class AssetBundle;
 class AudioClip;
+class DesCbc;
 class UIRect;
 }
 
@@ -105,6 +106,8 @@ public:
 
     // Cipher envelope of the player data: DES-CBC with PKCS#7, Base64 text.
     static std::string Encrypt(const std::string& str);
+    // The same with a given cipher (a copy taken for another thread).
+    static std::string EncryptWith(const engine::DesCbc& cipher, const std::string& str);
     static std::string Decrypt(const std::string& str);
     static std::vector<std::uint8_t> Encrypt(const std::vector<std::uint8_t>& arr);
     static std::vector<std::uint8_t> Decrypt(const std::vector<std::uint8_t>& byteArr);

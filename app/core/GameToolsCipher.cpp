@@ -18,9 +18,12 @@ std::span<const std::uint8_t> Bytes(const std::string& text)
 std::string GameTools::Encrypt(const std::string& str)
 {
     const engine::DesCbc* cipher = StoreCipher::Current();
-    if (!cipher)
-        return {};
-    return engine::Base64::Encode(cipher->Encrypt(Bytes(str)));
+    return cipher ? EncryptWith(*cipher, str) : std::string();
+}
+
+std::string GameTools::EncryptWith(const engine::DesCbc& cipher, const std::string& str)
+{
+    return engine::Base64::Encode(cipher.Encrypt(Bytes(str)));
 }
 
 std::string GameTools::Decrypt(const std::string& str)

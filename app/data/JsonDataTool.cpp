@@ -7,7 +7,6 @@
 #include "app/data/KeptAside.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
-#include "engine/crypto/Base64.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueConnection.h"
@@ -134,24 +133,21 @@ bool KeepUnreadable(const std::string& fullPath, const Copy& file, const Copy& m
 
 std::optional<RecordSnapshot> JsonDataTool::SnapshotOf(const std::string& _path, const std::string& jsonText)
 {
-    if (!StoreUsable())
-        return std::nullopt;
-    std::string cipherText = GameTools::Encrypt(jsonText);
-    if (cipherText.empty())
-        return std::nullopt; // the cipher logged why; an unenciphered or empty text is never stored
-    return RecordSnapshot{_path, AppConstant::JsonDataPath(), AppConstant::JsonDataPath() + _path, KeyValueStore::DatabasePath(),
-                          std::move(cipherText), {}, {}};
+    std::optional<RecordSnapshot> snapshot = UnsealedOf(_path, [&jsonText] { return jsonText; });
+    if (snapshot)
+        snapshot->Seal();
+    return snapshot;
 }
 
 std::optional<RecordSnapshot> JsonDataTool::UnsealedOf(const std::string& _path, std::function<std::string()> jsonText)
 {
+    // A usable store has a cipher; the snapshot keeps a copy of it, for the thread that seals it.
     if (!StoreUsable())
         return std::nullopt;
     RecordSnapshot snapshot{_path, AppConstant::JsonDataPath(), AppConstant::JsonDataPath() + _path,
                             KeyValueStore::DatabasePath(), {}, {}, {}};
     snapshot.seal = [jsonText = std::move(jsonText), cipher = *StoreCipher::Current()] {
-        const std::string text = jsonText();
-        return engine::Base64::Encode(cipher.Encrypt({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+        return GameTools::EncryptWith(cipher, jsonText());
     };
     return snapshot;
 }
