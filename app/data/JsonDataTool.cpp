@@ -7,6 +7,7 @@
 #include "app/data/KeptAside.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNesting.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueConnection.h"
@@ -45,6 +46,10 @@ std::optional<engine::OrderedJson> Decode(std::string_view text, std::string& re
     const std::string plain = GameTools::Decrypt(std::string(text));
     if (plain.empty()) {
         reason = "the text does not decipher";
+        return std::nullopt;
+    }
+    if (!engine::JsonNesting::Within(plain)) {
+        reason = "the deciphered text nests deeper than " + std::to_string(engine::JsonNesting::MostLevels) + " levels";
         return std::nullopt;
     }
     auto json = engine::OrderedJson::parse(plain, nullptr, false);
