@@ -30,6 +30,9 @@ std::string Describe(const CommandLine& c)
          << " verbose=" << c.verbose << " help=" << c.help << " version=" << c.version;
     if (!c.exportHistory.empty())
         text << " export=" << c.exportHistory;
+    if (c.clock)
+        text << " clock=" << c.clock->year << "-" << c.clock->month << "-" << c.clock->day << "T" << c.clock->hour << ":"
+             << c.clock->minute << ":" << c.clock->second;
     return text.str();
 }
 
@@ -67,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"LongHelp", {"--help"},
                  "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"},
         GoodLine{"ExportHistoryNamesItsFile", {"--data-dir", "/d", "--export-history", "days.csv"},
-                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"}),
+                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"},
+        GoodLine{"DoubleDashEndsTheOptions", {"--verbose", "--"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=1 help=0 version=0"},
+        GoodLine{"DoubleDashAsAValue", {"--script", "--"},
+                 "headless=0 step=- script=-- settings= data= assets= size=- verbose=0 help=0 version=0"},
+        GoodLine{"LeapDay", {"--clock", "2028-02-29T12:00:05"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 clock=2028-2-29T12:0:5"}),
     [](const ::testing::TestParamInfo<GoodLine>& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -100,7 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"480x960px\""},
         BadLine{"SizeTooSmall", {"--size", "32x960"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"32x960\""},
         BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds from 0.001 to 1, not \"2\""},
-        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""}),
+        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""},
+        BadLine{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a DIR, not an empty value"},
+        BadLine{"EmptyScript", {"--script="}, "--script needs a FILE, not an empty value"},
+        BadLine{"EmptyExportHistory", {"--export-history", ""}, "--export-history needs a FILE, not an empty value"},
+        BadLine{"EmptySettings", {"--settings="}, "--settings needs a FILE, not an empty value"},
+        BadLine{"EmptyAssets", {"--assets", ""}, "--assets needs a DIR, not an empty value"},
+        BadLine{"NoLeapDay", {"--clock", "2027-02-29T12:00:00"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-02-29T12:00:00\""},
+        BadLine{"DateWithoutTime", {"--clock", "2027-02-28"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-02-28\""},
+        BadLine{"ThirtyFirstOfApril", {"--clock=2027-04-31T00:00:00"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-04-31T00:00:00\""},
+        BadLine{"OptionAfterDoubleDash", {"--", "--version"}, "unexpected argument \"--version\""},
+        BadLine{"SecondDoubleDash", {"--", "--"}, "unexpected argument \"--\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 // The help's option lines: those that start with spaces and then a dash.
@@ -171,9 +193,15 @@ TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
 {
     std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("usage: woodenfish ")) << usage;
-    for (const char* option : {"--headless", "--fixed-step", "--script", "--settings", "--data-dir", "--assets", "--size",
-                               "--export-history", "--verbose", "--help", "--version"})
-        EXPECT_NE(usage.find(std::string("[") + option), std::string::npos) << option;
+    std::vector<CommandLine::OptionText> options = CommandLine::Options();
+    ASSERT_EQ(options.size(), 12u);
+    for (const CommandLine::OptionText& option : options) {
+        std::string item = "[" + std::string(option.name) + (option.value.empty() ? "]" : " " + std::string(option.value) + "]");
+        EXPECT_NE(usage.find(item), std::string::npos) << item << " in\n" << usage;
+    }
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
     EXPECT_NE(usage.find("Try 'woodenfish --help'"), std::string::npos) << usage;
 }
 
