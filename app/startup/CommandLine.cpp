@@ -15,7 +15,7 @@ namespace {
 constexpr double MinFixedStep = 0.001, MaxFixedStep = 1;
 constexpr long long MinSide = 64, MaxSide = 8192;
 
-enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
+enum class Option { Headless, Renderer, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
 
 struct OptionInfo {
     Option option;
@@ -27,6 +27,7 @@ struct OptionInfo {
 
 constexpr OptionInfo Options[] = {
     {Option::Headless, "--headless", "", "", "run without a window or a sound device"},
+    {Option::Renderer, "--renderer", "", "WAY", "draw the window: gpu, software (in memory) or auto"},
     {Option::Script, "--script", "", "FILE", "drive the app by the commands in FILE"},
     {Option::FixedStep, "--fixed-step", "", "SECONDS", "game time per frame (headless: 1/90)"},
     {Option::Size, "--size", "", "WIDTHxHEIGHT", "window size in points (default: as last left)"},
@@ -73,6 +74,14 @@ bool ParseSize(const std::string& text, CommandLine& out, std::string& error)
     return true;
 }
 
+bool ParseRenderer(const std::string& text, CommandLine& out, std::string& error)
+{
+    out.drawing = engine::WindowDrawingNamed(text);
+    if (!out.drawing)
+        error = "--renderer needs gpu, software or auto, not \"" + text + "\"";
+    return out.drawing.has_value();
+}
+
 bool ParseClock(const std::string& text, CommandLine& out, std::string& error)
 {
     engine::LocalDateTime at;
@@ -101,6 +110,7 @@ bool Apply(Option option, const std::string& value, CommandLine& out, std::strin
     case Option::FixedStep: return ParseFixedStep(value, out, error);
     case Option::Size: return ParseSize(value, out, error);
     case Option::Clock: return ParseClock(value, out, error);
+    case Option::Renderer: return ParseRenderer(value, out, error);
     case Option::Script: out.scriptFile = value; return true;
     case Option::Settings: out.settingsFile = value; return true;
     case Option::DataDir: out.dataDir = value; return true;
@@ -114,7 +124,7 @@ bool Apply(Option option, const std::string& value, CommandLine& out, std::strin
 
 std::string CommandLine::Usage()
 {
-    return "usage: woodenfish [--headless] [--fixed-step SECONDS] [--script FILE] [--settings FILE]\n"
+    return "usage: woodenfish [--headless] [--renderer WAY] [--fixed-step SECONDS] [--script FILE] [--settings FILE]\n"
            "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT] [--verbose]\n"
            "                  [--export-history FILE] [--help] [--version]\n"
            "Try 'woodenfish --help' for more information.\n";

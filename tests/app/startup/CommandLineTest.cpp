@@ -30,6 +30,8 @@ std::string Describe(const CommandLine& c)
          << " verbose=" << c.verbose << " help=" << c.help << " version=" << c.version;
     if (!c.exportHistory.empty())
         text << " export=" << c.exportHistory;
+    if (c.drawing)
+        text << " renderer=" << engine::NameOf(*c.drawing);
     return text.str();
 }
 
@@ -67,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"LongHelp", {"--help"},
                  "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"},
         GoodLine{"ExportHistoryNamesItsFile", {"--data-dir", "/d", "--export-history", "days.csv"},
-                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"}),
+                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"},
+        GoodLine{"RendererInMemory", {"--renderer", "software"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=software"},
+        GoodLine{"RendererOnTheGpu", {"--renderer=gpu"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=gpu"}),
     [](const ::testing::TestParamInfo<GoodLine>& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -100,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"480x960px\""},
         BadLine{"SizeTooSmall", {"--size", "32x960"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"32x960\""},
         BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds from 0.001 to 1, not \"2\""},
-        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""}),
+        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""},
+        BadLine{"RendererUnknown", {"--renderer", "opengl"}, "--renderer needs gpu, software or auto, not \"opengl\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 // The help's option lines: those that start with spaces and then a dash.
@@ -135,7 +142,7 @@ TEST_P(CommandLineHelp, ListsTheOptionOnOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
-                         ::testing::Values("--headless", "--fixed-step", "--script", "--settings", "--data-dir",
+                         ::testing::Values("--headless", "--renderer", "--fixed-step", "--script", "--settings", "--data-dir",
                                            "--assets", "--size", "--clock", "--export-history", "--verbose", "--help",
                                            "--version"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
@@ -149,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
 TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
 {
     std::vector<std::string> lines = OptionLines();
-    ASSERT_EQ(lines.size(), 12u) << CommandLine::Help();
+    ASSERT_EQ(lines.size(), 13u) << CommandLine::Help();
     for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string option;
@@ -159,7 +166,8 @@ TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
         // An option with a value is given one that fits each of them.
         if (auto equals = option.find('='); equals != std::string::npos)
             option = option.substr(0, equals) + (option.ends_with("WIDTHxHEIGHT") ? "=480x960" : option.ends_with("SECONDS") ? "=0.5"
-                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00" : "=x");
+                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00"
+                                                : option.ends_with("WAY")  ? "=auto" : "=x");
         CommandLine parsed;
         std::string error;
         EXPECT_TRUE(ParseWords({option}, parsed, error)) << line << ": " << error;
