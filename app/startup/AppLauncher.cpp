@@ -168,6 +168,8 @@ int AppLauncher::Run(int argc, char** argv)
     engine::ApplicationOptions appOptions;
     appOptions.headless = options.headless;
     appOptions.fixedStep = options.fixedStep;
+    appOptions.drawing = options.drawing.value_or(
+        engine::WindowDrawingNamed(engine::Settings::String("window.renderer", "auto")).value_or(engine::WindowDrawing::Auto));
     PlaceWindow(options, appOptions);
     appOptions.title = engine::Settings::String("app.display_name", "woodenfish");
     appOptions.iconFile = engine::Paths::ResourcesPath() + IconResource;

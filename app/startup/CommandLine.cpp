@@ -16,7 +16,7 @@ namespace {
 constexpr double MinFixedStep = 0.001, MaxFixedStep = 1;
 constexpr long long MinSide = 64, MaxSide = 8192;
 
-enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
+enum class Option { Headless, Renderer, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
 
 struct OptionInfo {
     Option option;
@@ -28,6 +28,7 @@ struct OptionInfo {
 
 constexpr OptionInfo OptionTable[] = {
     {Option::Headless, "--headless", "", "", "run without a window or a sound device"},
+    {Option::Renderer, "--renderer", "", "WAY", "draw the window: gpu, software (in memory) or auto"},
     {Option::Script, "--script", "", "FILE", "drive the app by the commands in FILE"},
     {Option::FixedStep, "--fixed-step", "", "SECONDS", "game time per frame (headless: 1/90)"},
     {Option::Size, "--size", "", "WIDTHxHEIGHT", "window size in points (default: as last left)"},
@@ -81,6 +82,14 @@ bool IsCalendarDay(int year, int month, int day)
                                        std::chrono::day(unsigned(day))).ok();
 }
 
+bool ParseRenderer(const std::string& text, CommandLine& out, std::string& error)
+{
+    out.drawing = engine::WindowDrawingNamed(text);
+    if (!out.drawing)
+        error = "--renderer needs gpu, software or auto, not \"" + text + "\"";
+    return out.drawing.has_value();
+}
+
 bool ParseClock(const std::string& text, CommandLine& out, std::string& error)
 {
     engine::LocalDateTime at;
@@ -110,6 +119,7 @@ bool Apply(Option option, const std::string& value, CommandLine& out, std::strin
     case Option::FixedStep: return ParseFixedStep(value, out, error);
     case Option::Size: return ParseSize(value, out, error);
     case Option::Clock: return ParseClock(value, out, error);
+    case Option::Renderer: return ParseRenderer(value, out, error);
     case Option::Script: out.scriptFile = value; return true;
     case Option::Settings: out.settingsFile = value; return true;
     case Option::DataDir: out.dataDir = value; return true;

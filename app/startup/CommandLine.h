@@ -4,6 +4,7 @@
 // option on one line, --version, and a message with the usage for anything
 // else. One table of options serves the parser, the usage, the help and the
 // manual page.
+#include "engine/render/WindowDrawing.h"
 #include "engine/time/Clock.h"
 
 #include <optional>
@@ -18,6 +19,7 @@ struct CommandLine {
     };
 
     bool headless = false;
+    std::optional<engine::WindowDrawing> drawing; // --renderer gpu|software|auto; none: the setting window.renderer
     std::optional<float> fixedStep;      // --fixed-step S (headless default 1/90)
     std::string scriptFile;              // --script FILE
     std::string settingsFile;            // --settings FILE (instead of the shipped settings)

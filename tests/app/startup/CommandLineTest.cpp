@@ -33,6 +33,8 @@ std::string Describe(const CommandLine& c)
     if (c.clock)
         text << " clock=" << c.clock->year << "-" << c.clock->month << "-" << c.clock->day << "T" << c.clock->hour << ":"
              << c.clock->minute << ":" << c.clock->second;
+    if (c.drawing)
+        text << " renderer=" << engine::NameOf(*c.drawing);
     return text.str();
 }
 
@@ -76,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"DoubleDashAsAValue", {"--script", "--"},
                  "headless=0 step=- script=-- settings= data= assets= size=- verbose=0 help=0 version=0"},
         GoodLine{"LeapDay", {"--clock", "2028-02-29T12:00:05"},
-                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 clock=2028-2-29T12:0:5"}),
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 clock=2028-2-29T12:0:5"},
+        GoodLine{"RendererInMemory", {"--renderer", "software"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=software"},
+        GoodLine{"RendererOnTheGpu", {"--renderer=gpu"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=gpu"}),
     [](const ::testing::TestParamInfo<GoodLine>& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -122,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ThirtyFirstOfApril", {"--clock=2027-04-31T00:00:00"},
                 "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-04-31T00:00:00\""},
         BadLine{"OptionAfterDoubleDash", {"--", "--version"}, "unexpected argument \"--version\""},
-        BadLine{"SecondDoubleDash", {"--", "--"}, "unexpected argument \"--\""}),
+        BadLine{"SecondDoubleDash", {"--", "--"}, "unexpected argument \"--\""},
+        BadLine{"RendererUnknown", {"--renderer", "opengl"}, "--renderer needs gpu, software or auto, not \"opengl\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 // The help's option lines: those that start with spaces and then a dash.
@@ -157,7 +164,7 @@ TEST_P(CommandLineHelp, ListsTheOptionOnOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
-                         ::testing::Values("--headless", "--fixed-step", "--script", "--settings", "--data-dir",
+                         ::testing::Values("--headless", "--renderer", "--fixed-step", "--script", "--settings", "--data-dir",
                                            "--assets", "--size", "--clock", "--export-history", "--verbose", "--help",
                                            "--version"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
@@ -171,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
 TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
 {
     std::vector<std::string> lines = OptionLines();
-    ASSERT_EQ(lines.size(), 12u) << CommandLine::Help();
+    ASSERT_EQ(lines.size(), 13u) << CommandLine::Help();
     for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string option;
@@ -181,7 +188,8 @@ TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
         // An option with a value is given one that fits each of them.
         if (auto equals = option.find('='); equals != std::string::npos)
             option = option.substr(0, equals) + (option.ends_with("WIDTHxHEIGHT") ? "=480x960" : option.ends_with("SECONDS") ? "=0.5"
-                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00" : "=x");
+                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00"
+                                                : option.ends_with("WAY")  ? "=auto" : "=x");
         CommandLine parsed;
         std::string error;
         EXPECT_TRUE(ParseWords({option}, parsed, error)) << line << ": " << error;
@@ -194,7 +202,7 @@ TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
     std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("usage: woodenfish ")) << usage;
     std::vector<CommandLine::OptionText> options = CommandLine::Options();
-    ASSERT_EQ(options.size(), 12u);
+    ASSERT_EQ(options.size(), 13u);
     for (const CommandLine::OptionText& option : options) {
         std::string item = "[" + std::string(option.name) + (option.value.empty() ? "]" : " " + std::string(option.value) + "]");
         EXPECT_NE(usage.find(item), std::string::npos) << item << " in\n" << usage;
