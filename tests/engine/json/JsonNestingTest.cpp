@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using engine::JsonNesting;
@@ -22,22 +23,24 @@ std::string Nested(int levels, const std::string& open, const std::string& close
     return text;
 }
 
+// Texts are made when a case runs: a table of megabyte strings built while
+// the tests register would leave the heap shaped for every other test.
 struct NestingCase {
     const char* name;
-    std::string text;
+    std::function<std::string()> text;
     bool within;
 };
 
 const NestingCase NestingCases[] = {
-    {"FlatRecord", R"({"totalValue": 5, "prayDataList": [{"id": 1}]})", true},
-    {"ObjectsAtTheBound", Nested(JsonNesting::MostLevels, "{\"a\":", "}"), true},
-    {"ObjectsOneBeyond", Nested(JsonNesting::MostLevels + 1, "{\"a\":", "}"), false},
-    {"AHundredThousandObjects", Nested(100000, "{\"a\":", "}"), false},
-    {"ArraysOneBeyond", Nested(JsonNesting::MostLevels + 1, "[", "]"), false},
-    {"MixedOneBeyond", Nested((JsonNesting::MostLevels + 1) / 2 + 1, "[{\"a\":", "}]"), false},
-    {"BracketsInAString", "{\"a\": \"" + std::string(1000, '{') + "\"}", true},
-    {"EscapedQuoteKeepsTheString", "{\"a\": \"\\\"" + std::string(1000, '[') + "\"}", true},
-    {"ClosingsBeforeOpeningsDoNotBank", std::string(1000, '}') + Nested(JsonNesting::MostLevels + 1, "[", "]"), false},
+    {"FlatRecord", [] { return R"({"totalValue": 5, "prayDataList": [{"id": 1}]})"; }, true},
+    {"ObjectsAtTheBound", [] { return Nested(JsonNesting::MostLevels, "{\"a\":", "}"); }, true},
+    {"ObjectsOneBeyond", [] { return Nested(JsonNesting::MostLevels + 1, "{\"a\":", "}"); }, false},
+    {"AHundredThousandObjects", [] { return Nested(100000, "{\"a\":", "}"); }, false},
+    {"ArraysOneBeyond", [] { return Nested(JsonNesting::MostLevels + 1, "[", "]"); }, false},
+    {"MixedOneBeyond", [] { return Nested((JsonNesting::MostLevels + 1) / 2 + 1, "[{\"a\":", "}]"); }, false},
+    {"BracketsInAString", [] { return "{\"a\": \"" + std::string(1000, '{') + "\"}"; }, true},
+    {"EscapedQuoteKeepsTheString", [] { return "{\"a\": \"\\\"" + std::string(1000, '[') + "\"}"; }, true},
+    {"ClosingsBeforeOpeningsDoNotBank", [] { return std::string(1000, '}') + Nested(JsonNesting::MostLevels + 1, "[", "]"); }, false},
 };
 
 class JsonNestingCases : public ::testing::TestWithParam<NestingCase> {};
@@ -46,8 +49,9 @@ class JsonNestingCases : public ::testing::TestWithParam<NestingCase> {};
 
 TEST_P(JsonNestingCases, TellsWhetherTheTextStaysWithinTheBound)
 {
-    EXPECT_EQ(JsonNesting::Within(GetParam().text), GetParam().within);
-    const auto parsed = JsonNesting::Parse<nlohmann::json>(GetParam().text);
+    const std::string text = GetParam().text();
+    EXPECT_EQ(JsonNesting::Within(text), GetParam().within);
+    const auto parsed = JsonNesting::Parse<nlohmann::json>(text);
     if (!GetParam().within) {
         EXPECT_TRUE(parsed.is_discarded());
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using engine::TomlNesting;
@@ -20,23 +21,24 @@ std::string DottedKey(int parts, const std::string& dot = ".")
     return key;
 }
 
+// Texts are made when a case runs, not while the tests register.
 struct TomlCase {
     const char* name;
-    std::string text;
+    std::function<std::string()> text;
     bool within;
 };
 
 const TomlCase TomlCases[] = {
-    {"PlainSettings", "[store]\nkey = \"a.b.c.d\"\nratio = 1.5\n[songs.server]\nurl = 'https://x.y.z/'\n", true},
-    {"KeyAtTheBound", DottedKey(TomlNesting::MostKeyParts) + " = 1\n", true},
-    {"KeyOneBeyond", DottedKey(TomlNesting::MostKeyParts + 1) + " = 1\n", false},
-    {"AHundredThousandParts", DottedKey(100000) + " = 1\n", false},
-    {"TableHeaderOneBeyond", "[" + DottedKey(TomlNesting::MostKeyParts + 1) + "]\n", false},
-    {"SpacedDotsOneBeyond", DottedKey(TomlNesting::MostKeyParts + 1, " . ") + " = 1\n", false},
-    {"QuotedPartsOneBeyond", "\"q\"." + DottedKey(TomlNesting::MostKeyParts) + " = 1\n", false},
-    {"DotsInStringsDoNotCount", "a = \"" + std::string(1000, '.') + "\"\nb = '''" + std::string(1000, '.') + "'''\n", true},
-    {"DotsInACommentDoNotCount", "# " + std::string(1000, '.') + "\na = 1\n", true},
-    {"ManyDecimalNumbersOnALine", "a = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5]\n", true},
+    {"PlainSettings", [] { return "[store]\nkey = \"a.b.c.d\"\nratio = 1.5\n[songs.server]\nurl = 'https://x.y.z/'\n"; }, true},
+    {"KeyAtTheBound", [] { return DottedKey(TomlNesting::MostKeyParts) + " = 1\n"; }, true},
+    {"KeyOneBeyond", [] { return DottedKey(TomlNesting::MostKeyParts + 1) + " = 1\n"; }, false},
+    {"AHundredThousandParts", [] { return DottedKey(100000) + " = 1\n"; }, false},
+    {"TableHeaderOneBeyond", [] { return "[" + DottedKey(TomlNesting::MostKeyParts + 1) + "]\n"; }, false},
+    {"SpacedDotsOneBeyond", [] { return DottedKey(TomlNesting::MostKeyParts + 1, " . ") + " = 1\n"; }, false},
+    {"QuotedPartsOneBeyond", [] { return "\"q\"." + DottedKey(TomlNesting::MostKeyParts) + " = 1\n"; }, false},
+    {"DotsInStringsDoNotCount", [] { return "a = \"" + std::string(1000, '.') + "\"\nb = '''" + std::string(1000, '.') + "'''\n"; }, true},
+    {"DotsInACommentDoNotCount", [] { return "# " + std::string(1000, '.') + "\na = 1\n"; }, true},
+    {"ManyDecimalNumbersOnALine", [] { return "a = [1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5]\n"; }, true},
 };
 
 class TomlNestingCases : public ::testing::TestWithParam<TomlCase> {};
@@ -45,7 +47,7 @@ class TomlNestingCases : public ::testing::TestWithParam<TomlCase> {};
 
 TEST_P(TomlNestingCases, TellsWhetherEveryKeyStaysWithinTheBound)
 {
-    EXPECT_EQ(TomlNesting::Within(GetParam().text), GetParam().within);
+    EXPECT_EQ(TomlNesting::Within(GetParam().text()), GetParam().within);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TomlNestingCases, ::testing::ValuesIn(TomlCases), CaseName{});
