@@ -30,6 +30,9 @@ std::string Describe(const CommandLine& c)
          << " verbose=" << c.verbose << " help=" << c.help << " version=" << c.version;
     if (!c.exportHistory.empty())
         text << " export=" << c.exportHistory;
+    if (c.clock)
+        text << " clock=" << c.clock->year << "-" << c.clock->month << "-" << c.clock->day << "T" << c.clock->hour << ":"
+             << c.clock->minute << ":" << c.clock->second;
     if (c.drawing)
         text << " renderer=" << engine::NameOf(*c.drawing);
     return text.str();
@@ -70,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"},
         GoodLine{"ExportHistoryNamesItsFile", {"--data-dir", "/d", "--export-history", "days.csv"},
                  "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"},
+        GoodLine{"DoubleDashEndsTheOptions", {"--verbose", "--"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=1 help=0 version=0"},
+        GoodLine{"DoubleDashAsAValue", {"--script", "--"},
+                 "headless=0 step=- script=-- settings= data= assets= size=- verbose=0 help=0 version=0"},
+        GoodLine{"LeapDay", {"--clock", "2028-02-29T12:00:05"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 clock=2028-2-29T12:0:5"},
         GoodLine{"RendererInMemory", {"--renderer", "software"},
                  "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=software"},
         GoodLine{"RendererOnTheGpu", {"--renderer=gpu"},
@@ -107,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SizeTooSmall", {"--size", "32x960"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"32x960\""},
         BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds from 0.001 to 1, not \"2\""},
         BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""},
+        BadLine{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a DIR, not an empty value"},
+        BadLine{"EmptyScript", {"--script="}, "--script needs a FILE, not an empty value"},
+        BadLine{"EmptyExportHistory", {"--export-history", ""}, "--export-history needs a FILE, not an empty value"},
+        BadLine{"EmptySettings", {"--settings="}, "--settings needs a FILE, not an empty value"},
+        BadLine{"EmptyAssets", {"--assets", ""}, "--assets needs a DIR, not an empty value"},
+        BadLine{"NoLeapDay", {"--clock", "2027-02-29T12:00:00"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-02-29T12:00:00\""},
+        BadLine{"DateWithoutTime", {"--clock", "2027-02-28"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-02-28\""},
+        BadLine{"ThirtyFirstOfApril", {"--clock=2027-04-31T00:00:00"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-04-31T00:00:00\""},
+        BadLine{"OptionAfterDoubleDash", {"--", "--version"}, "unexpected argument \"--version\""},
+        BadLine{"SecondDoubleDash", {"--", "--"}, "unexpected argument \"--\""},
         BadLine{"RendererUnknown", {"--renderer", "opengl"}, "--renderer needs gpu, software or auto, not \"opengl\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
@@ -179,9 +201,15 @@ TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
 {
     std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("usage: woodenfish ")) << usage;
-    for (const char* option : {"--headless", "--fixed-step", "--script", "--settings", "--data-dir", "--assets", "--size",
-                               "--export-history", "--verbose", "--help", "--version"})
-        EXPECT_NE(usage.find(std::string("[") + option), std::string::npos) << option;
+    std::vector<CommandLine::OptionText> options = CommandLine::Options();
+    ASSERT_EQ(options.size(), 13u);
+    for (const CommandLine::OptionText& option : options) {
+        std::string item = "[" + std::string(option.name) + (option.value.empty() ? "]" : " " + std::string(option.value) + "]");
+        EXPECT_NE(usage.find(item), std::string::npos) << item << " in\n" << usage;
+    }
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
     EXPECT_NE(usage.find("Try 'woodenfish --help'"), std::string::npos) << usage;
 }
 
