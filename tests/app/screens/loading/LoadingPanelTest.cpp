@@ -346,7 +346,7 @@ TEST_F(LoadingPanelTest, ThePassStartsANewDayBeforeTheMainScreenOpens)
     engine::TimeZone::Use("UTC");
     auto at = [](int day, int hour) {
         engine::LocalDateTime local{2026, 5, day, hour, 0, 0};
-        return std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local)));
+        return engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(local)));
     };
     engine::Clock::SetFixed(at(5, 22));
     UserDataManager::Instance().UpdateDayValue(12);
