@@ -186,7 +186,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
             SDL_Quit();
             return false;
         }
-        if (!state.renderer->CreateForWindow(state.window)) {
+        if (!state.renderer->CreateForWindow(state.window, options.drawing)) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             SDL_DestroyWindow(state.window);
             state.window = nullptr;

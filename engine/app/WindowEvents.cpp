@@ -43,6 +43,13 @@ void WindowEvents::UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer)
     Screen::Set(w, h, dpi);
 }
 
+bool WindowEvents::QuitsOnKey(std::int32_t key, std::uint16_t modifiers)
+{
+    const bool ctrl = modifiers & KMOD_CTRL;
+    const bool others = modifiers & (KMOD_SHIFT | KMOD_ALT | KMOD_GUI);
+    return key == SDLK_q && ctrl && !others;
+}
+
 WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
 {
     Polled polled;
@@ -87,6 +94,10 @@ WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* render
         case SDL_KEYDOWN:
             if (event.key.repeat)
                 break;
+            if (QuitsOnKey(event.key.keysym.sym, event.key.keysym.mod)) {
+                Application::Quit(0);
+                break;
+            }
             switch (event.key.keysym.sym) {
             case SDLK_SPACE: InputFeed::KeyDown(Key::Space); break;
             case SDLK_RETURN:

@@ -90,7 +90,17 @@ bool FileSystem::IsDirectory(const std::string& path)
 bool FileSystem::CreateDirectories(const std::string& path, std::string& error)
 {
     std::error_code code;
-    fs::create_directories(path, code);
+    std::vector<fs::path> missing; // innermost first
+    for (fs::path folder = path; !folder.empty() && !fs::exists(folder, code); folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
+        if (mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) {
+            code.assign(errno, std::system_category());
+            break;
+        }
     if (fs::is_directory(path))
         return true;
     error = "cannot create the folder " + path + ": " + (code ? code.message() : "a file is in the way");

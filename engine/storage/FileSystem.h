@@ -19,7 +19,8 @@ public:
     static bool IsFile(const std::string& path);
     static bool IsDirectory(const std::string& path);
 
-    // Creates the folder and any missing parents; true when it exists afterwards.
+    // Creates the folder and any missing parents, each new one for the user
+    // alone (0700: the data is private); true when it exists afterwards.
     static bool CreateDirectories(const std::string& path, std::string& error);
     // The names (not paths) of the entries of a folder, sorted; empty when it cannot be listed.
     static std::vector<std::string> List(const std::string& folder);

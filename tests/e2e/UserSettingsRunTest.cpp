@@ -44,7 +44,7 @@ TEST_F(UserSettingsRun, AMalformedFileIsReportedAndTheShippedSettingsAreUsed)
     AppRun run = app.RunScript("frames 2\nexpect StartTitle 木鱼\nquit\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("woodenfish: " + file + ":2: key \"app.display_name\": "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("woodenfish: " + file + " is not used; the shipped settings are\n"), std::string::npos)
+    EXPECT_NE(run.output.find("woodenfish: " + file + " is not used; the app starts with the shipped settings\n"), std::string::npos)
         << run.output;
 }
 
