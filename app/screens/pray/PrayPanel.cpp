@@ -67,8 +67,9 @@ bool RefreshSlot(const engine::LocalDateTime& now, const engine::LocalDateTime& 
 {
     const std::int64_t left = Countdown::Left(now, endTime);
     ShowCountdown(timeText, left);
+    // The ring moves with the countdown's seconds, not between them.
     if (ring)
-        ring->FillPercent = Countdown::HourShare(left);
+        ring->FillPercent = Countdown::HourShare(left - left % 1000);
     return light.SetBurning(left > 0);
 }
 

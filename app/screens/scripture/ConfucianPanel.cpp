@@ -6,6 +6,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/paint/CopyBoard.h"
 #include "app/resources/AssetBundleManager.h"
+#include "app/screens/scripture/ProgressSteps.h"
 #include "app/screens/scripture/TextPieces.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/core/Log.h"
@@ -68,7 +69,15 @@ void ConfucianPanel::OnAwaken()
     Bind(backBtn.Get(), &ConfucianPanel::OnHandleBackBtn);
     Bind(copyBtn.Get(), &ConfucianPanel::OnHandleCopyBtn);
     MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
-    progressNeed = engine::ScopedFrameNeed([this] { return IsPlaying ? engine::FrameNeed::Now() : engine::FrameNeed::None(); });
+    // While playing, a frame when the bar or the time moves on.
+    progressNeed = engine::ScopedFrameNeed([this] {
+        if (!IsPlaying)
+            return engine::FrameNeed::None();
+        AudioManager& audio = AudioManager::Instance();
+        if (audio.LastAudioID != confucianId || audio.ClipLength() <= 0 || !audio.IsAudioPlaying())
+            return engine::FrameNeed::Now();
+        return engine::FrameNeed::In(ProgressSteps::UntilNextChange(audio.PlayingTime(), audio.ClipLength(), ProgressBarSteps()));
+    });
 }
 
 void ConfucianPanel::Bind(engine::Button* button, void (ConfucianPanel::*handler)())
@@ -340,13 +349,20 @@ void ConfucianPanel::OnUpdaten()
     const float position = known ? audio.PlayingTime() : 0;
     if (IsPlaying) {
         if (engine::Image* progress = progressImage.Get())
-            progress->SetFillAmount(length > 0 ? std::clamp(position / length, 0.0f, 1.0f) : 0.0f);
+            progress->SetFillAmount(ProgressSteps::Fill(position, length, ProgressBarSteps()));
         // A recording that played to its end without looping leaves the player paused.
         if (known && !looping && !audio.IsAudioPlaying())
             OnHandlePauseBtn();
     }
     SetTextIfChanged(frameTimeText.Get(), GetTimeStr(position));
     SetTextIfChanged(totalTimeText.Get(), GetTimeStr(length));
+}
+
+int ConfucianPanel::ProgressBarSteps() const
+{
+    const engine::Image* progress = progressImage.Get();
+    const engine::UIRect* rect = progress ? progress->Owner()->Rect() : nullptr;
+    return rect ? std::max(1, int(std::lround(rect->LocalRect().width))) : 1;
 }
 
 std::string ConfucianPanel::GetTimeStr(float seconds)

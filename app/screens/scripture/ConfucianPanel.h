@@ -84,6 +84,8 @@ private:
     // The chosen scripture's id brought into the table (0 when it is empty).
     int ClampId(int id) const;
     void OnUpdaten();
+    // The progress bar's steps: one a unit of its width.
+    int ProgressBarSteps() const;
     void Bind(engine::Button* button, void (ConfucianPanel::*handler)());
 
     engine::Handle<engine::Button> closeBtn;
@@ -111,6 +113,6 @@ private:
     int confucianId = 1;          // the chosen scripture
     int confucianLength = 1;      // rows of the table, taken in Init
     bool IsPlaying = false;       // the player's state: playing or paused
-    engine::ScopedFrameNeed progressNeed;   // every frame while playing: the progress moves
+    engine::ScopedFrameNeed progressNeed;   // while playing: a frame when the bar or the time moves
     bool looping = false;         // the loop switch
 };
