@@ -63,3 +63,12 @@ bool UserData::IsNewDay(std::int64_t recordTime)
     // Whole dates: a clock turned back to any earlier date is not a new day.
     return std::tie(now.year, now.month, now.day) > std::tie(record.year, record.month, record.day);
 }
+
+std::string UserData::Unsound() const
+{
+    if (totalValue < 0)
+        return "totalValue is below 0";
+    if (dayValue < 0)
+        return "dayValue is below 0";
+    return {};
+}
