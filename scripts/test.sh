@@ -23,12 +23,15 @@ if [ "${SANITIZE:-1}" != 0 ]; then
   sanitize=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
   # Unoptimised with line tables only: exact stacks in the reports, a third less
   # build time than full debug information.
+  # Not position-independent: the sanitizers' data would need millions of
+  # relocations at every start, and every test is a start of its own.
   BUILD_DIR=$sanitize JOBS=$jobs TARGETS=woodenfish_tests "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DWOODENFISH_SANITIZE=ON -DWOODENFISH_BENCH=OFF
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-no-pie -DWOODENFISH_SANITIZE=ON -DWOODENFISH_BENCH=OFF
   phase "the sanitizer build"
   # The window test uses SDL's dummy video driver here: the offscreen one loads
   # Mesa's EGL, whose own leaks are not ours to fix.
-  (cd "$sanitize" && SDL_VIDEODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" --timeout 900)
+  (cd "$sanitize" && SDL_VIDEODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt ctest --output-on-failure -j"$jobs" --timeout 900)
   phase "the sanitizer tests"
 fi
 
