@@ -132,8 +132,9 @@ void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started, flo
     if (events.redraw)
         state.redraw = true;
     state.frameChanged = events.any;
-    if (state.driver)
-        state.driver();
+    // A copy: the driver may hand the frames back (SetFrameDriver) while it runs.
+    if (auto driver = state.driver)
+        driver();
     BackButton::Step();
     // Fixed steps of 0.02 s of game time, as many as this frame covers; a rest owes none.
     state.fixedAccumulator += (step - rested) * Time::TimeScale();

@@ -114,7 +114,9 @@ WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* render
                 InputFeed::KeyDown(Key::F11);
                 break;
             default:
-                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                if (event.key.keysym.sym == SDLK_z && (event.key.keysym.mod & KMOD_CTRL))
+                    InputFeed::KeyDown(Key::Undo);
+                else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
                     InputFeed::KeyDown(Key::Letter, char(event.key.keysym.sym));
                 else if (event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F12)
                     InputFeed::KeyDown(Key(int(Key::F1) + int(event.key.keysym.sym - SDLK_F1)));
