@@ -16,6 +16,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/storage/FileSystem.h"
@@ -106,6 +107,24 @@ bool LoadSettings(const CommandLine& options, const DataLayout& layout, std::str
     return true;
 }
 
+// The lock file inside the data folder that keeps a second copy out.
+constexpr const char* LockFileName = "woodenfish.lock";
+
+// Two copies on one folder would each write their own count over the other's.
+bool LockDataFolder(engine::FolderLock& lock, const std::string& folder, std::string& error)
+{
+    switch (lock.Take(folder, LockFileName, error)) {
+    case engine::FolderLock::Outcome::Held:
+        return true;
+    case engine::FolderLock::Outcome::HeldByOther:
+        error = "woodenfish is already open on the data folder " + folder + "; use that copy, or close it first";
+        return false;
+    case engine::FolderLock::Outcome::Failed:
+        break;
+    }
+    return false;
+}
+
 // The size asked for on the command line, else the one the window was left at.
 void PlaceWindow(const CommandLine& options, engine::ApplicationOptions& appOptions)
 {
@@ -159,6 +178,9 @@ int AppLauncher::Run(int argc, char** argv)
     engine::Paths::SetApplicationDataPath(persistent + "/appdata");
     if (!options.exportHistory.empty())
         return ExportHistory(options.exportHistory);
+    engine::FolderLock folderLock;
+    if (!LockDataFolder(folderLock, persistent, error))
+        return Fail(error, 1);
     if (auto font = engine::Settings::String("app.font_file", ""); !font.empty())
         engine::FontLibrary::SetFontFile(font);
 

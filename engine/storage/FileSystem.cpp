@@ -117,6 +117,26 @@ std::vector<std::string> FileSystem::List(const std::string& folder)
     return names;
 }
 
+bool FileSystem::IsReplaceable(const std::string& path, std::string& error)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        error = Reason("cannot look at", path, errno);
+        return false;
+    }
+    if (S_ISREG(status.st_mode))
+        return true;
+    const char* what = S_ISLNK(status.st_mode)   ? "a symbolic link; name the file it points to instead"
+                       : S_ISDIR(status.st_mode) ? "a folder"
+                       : S_ISFIFO(status.st_mode) ? "a pipe"
+                       : S_ISSOCK(status.st_mode) ? "a socket"
+                                                  : "a device";
+    error = path + " is " + what + ", not a regular file; it is left as it is";
+    return false;
+}
+
 std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::string& error)
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -25,6 +25,11 @@ public:
     // The names (not paths) of the entries of a folder, sorted; empty when it cannot be listed.
     static std::vector<std::string> List(const std::string& folder);
 
+    // True when `path` names nothing or a regular file, which a rename may
+    // replace; a symbolic link (whose target would never be written), a
+    // folder, a device or a pipe is refused with what it is in `error`.
+    static bool IsReplaceable(const std::string& path, std::string& error);
+
     static std::optional<std::string> ReadAll(const std::string& path, std::string& error);
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error);
     // WriteAtomic in two halves, for a caller that cannot wait for the disk:

@@ -32,6 +32,7 @@ public:
 
     ConfucianPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
 
     // A row's button: `btnType` 0 plays scripture `id`, any other value pauses.
@@ -86,18 +87,11 @@ private:
     void OnUpdaten();
     // The progress bar's steps: one a unit of its width.
     int ProgressBarSteps() const;
-    void Bind(engine::Button* button, void (ConfucianPanel::*handler)());
 
-    engine::Handle<engine::Button> closeBtn;
-    engine::Handle<engine::Button> settingBtn;
     engine::Handle<engine::Button> playBtn;
     engine::Handle<engine::Button> pauseBtn;
-    engine::Handle<engine::Button> nextBtn;
-    engine::Handle<engine::Button> preBtn;
     engine::Handle<engine::Button> loopBtn;            // shown while looping: switches it off
     engine::Handle<engine::Button> loopPlayBtn;        // shown while not looping: switches it on
-    engine::Handle<engine::Button> backBtn;
-    engine::Handle<engine::Button> copyBtn;            // "CopyBtn": the copying board
     engine::Handle<engine::Image> progressImage;       // "ProgressBar", filled 0..1
     engine::Handle<engine::Text> confucianNameText;    // "Name"
     engine::Handle<engine::Text> totalTimeText;        // "TotalTime"
