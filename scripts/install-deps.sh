@@ -11,7 +11,7 @@ packages=(
   libtweeny-dev nlohmann-json3-dev nettle-dev libsqlite3-dev
   libimgui-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  sox libsox-fmt-mp3 espeak-ng lame
+  sox libsox-fmt-mp3 espeak-ng lame rime-data-terra-pinyin
   desktop-file-utils appstream strace dpkg-dev file man-db
   xvfb xauth
   "$@"
