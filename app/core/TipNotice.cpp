@@ -1,6 +1,7 @@
 #include "app/core/TipNotice.h"
 
 #include "app/core/MessageManager.h"
+#include "engine/core/ShortText.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ void TipNotice::Show(const std::string& text)
 {
     if (PanelOpener())
         PanelOpener()();
-    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    // Tips carry outside text too (a server's error, an address): kept to a toast's length.
+    constexpr std::size_t MostCharacters = 300;
+    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", engine::ShortText::Cut(text, MostCharacters));
 }
 
 void TipNotice::SetPanelOpener(std::function<void()> opener) { PanelOpener() = std::move(opener); }
