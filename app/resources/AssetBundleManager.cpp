@@ -223,19 +223,20 @@ void AssetBundleManager::DownLoadSong(int songId, const ObjectCallBack& callBack
         return;
     const std::string id = std::to_string(songId);
     const std::string songPath = Format(Common::ApplicationPersistentPath(), id);
+    // Every way a song can fail says so in the same short tip; the details go to the log.
+    StringCallBack onFail([fail, id](const std::string& text) {
+        if (fail)
+            fail(text);
+        TipNotice::ShowFailure(SongFailedTip, "the song " + id + " cannot be fetched: " + text);
+    });
     if (songIsLocal && songIsLocal(songId)) {
-        DownLoadAsset(Format(Common::StreamingAssets(), id), ObjectType::AudioClip, callBack, progress, fail);
+        DownLoadAsset(Format(Common::StreamingAssets(), id), ObjectType::AudioClip, callBack, progress, onFail);
         return;
     }
     if (engine::FileSystem::IsFile(songPath)) {
-        DownLoadAsset("file://" + songPath, ObjectType::AudioClip, callBack, progress, fail);
+        DownLoadAsset("file://" + songPath, ObjectType::AudioClip, callBack, progress, onFail);
         return;
     }
-    StringCallBack onFail([fail](const std::string& text) {
-        if (fail)
-            fail(text);
-        ShowTip(text);
-    });
     const std::string base = SongServerBaseUrl();
     if (base.empty()) {
         engine::Log::Error("the song server is not set: songs.server_base_url");
@@ -243,17 +244,17 @@ void AssetBundleManager::DownLoadSong(int songId, const ObjectCallBack& callBack
         return;
     }
     engine::Handle<AssetBundleManager> self(this);
-    ObjectCallBack onBytes([self, songId, songPath, callBack, progress, onFail](const std::any& result) {
+    ObjectCallBack onBytes([self, songPath, callBack, progress, onFail](const std::any& result) {
         if (AssetBundleManager* manager = self.Get()) {
             const BytesObject* bytes = std::any_cast<BytesObject>(&result);
-            manager->WriteSong(songId, songPath, bytes ? *bytes : nullptr, callBack, progress, onFail);
+            manager->WriteSong(songPath, bytes ? *bytes : nullptr, callBack, progress, onFail);
         }
     });
     httpList.push_back(std::make_shared<AssetBundleLoadOperation>(base + "woodenfish/" + id + ".mp3", ObjectType::Bytes,
                                                                   onBytes, progress, onFail));
 }
 
-void AssetBundleManager::WriteSong(int songId, const std::string& songPath, const BytesObject& bytes,
+void AssetBundleManager::WriteSong(const std::string& songPath, const BytesObject& bytes,
                                    const ObjectCallBack& callBack, const FloatCallBack& progress,
                                    const StringCallBack& fail)
 {
@@ -267,12 +268,8 @@ void AssetBundleManager::WriteSong(int songId, const std::string& songPath, cons
             fail(error);
         return;
     }
-    DownLoadSong(songId, callBack, progress, fail);
-}
-
-void AssetBundleManager::ShowTip(const std::string& text)
-{
-    TipNotice::Show(text);
+    // Read back as a cached song is; `fail` already tells the user.
+    DownLoadAsset("file://" + songPath, ObjectType::AudioClip, callBack, progress, fail);
 }
 
 void AssetBundleManager::OnUpdaten()

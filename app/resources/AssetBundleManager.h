@@ -59,10 +59,12 @@ public:
     // Downloads `url` into "<persistent data>/TempFile/<last URL segment>".
     void DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack, const FloatCallBack& progress = {},
                             const StringCallBack& fail = {});
+    // What a person is told when a recording cannot be had.
+    static constexpr const char* SongFailedTip = "下载失败，请检查网络后重试";
     // Delivers recording `songId` (a scripture id) as an audio clip: the shipped
     // copy when the scripture's `local` is 1, else the cached copy, else the
-    // server's copy, which is stored first. A failed download also shows its
-    // error text as a tip.
+    // server's copy, which is stored first. Any failure calls `fail` with its
+    // details, logs them and shows SongFailedTip.
     void DownLoadSong(int songId, const ObjectCallBack& callBack, const FloatCallBack& progress = {},
                       const StringCallBack& fail = {});
     // Whether a scripture's recording ships with the installation (its `local`
@@ -95,9 +97,8 @@ private:
 
     void OnUpdaten();
     int IncreaseAsset(const std::string& assetName);
-    void WriteSong(int songId, const std::string& songPath, const BytesObject& bytes, const ObjectCallBack& callBack,
+    void WriteSong(const std::string& songPath, const BytesObject& bytes, const ObjectCallBack& callBack,
                    const FloatCallBack& progress, const StringCallBack& fail);
-    static void ShowTip(const std::string& text);
 
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> httpList;
     engine::ScopedFrameNeed pollNeed;   // every frame while operations wait for their poll
