@@ -64,7 +64,9 @@ public:
     // Delivers recording `songId` (a scripture id) as an audio clip: the shipped
     // copy when the scripture's `local` is 1, else the cached copy, else the
     // server's copy, which is stored first. Any failure calls `fail` with its
-    // details, logs them and shows SongFailedTip.
+    // details, logs them and shows SongFailedTip. A download is stored only when
+    // it is whole (curl checks an announced length), within the size cap
+    // (setting songs.most_megabytes) and decodes as audio: a failure is never cached.
     void DownLoadSong(int songId, const ObjectCallBack& callBack, const FloatCallBack& progress = {},
                       const StringCallBack& fail = {});
     // Whether a scripture's recording ships with the installation (its `local`
@@ -86,6 +88,8 @@ public:
     // "/": https:// or file:// only ("file://{install}" is the installation
     // data); empty, with a logged error, for any other scheme.
     static std::string SongServerBaseUrl();
+    // The most bytes a downloaded recording may have (setting songs.most_megabytes).
+    static std::uint64_t SongMostBytes();
 
     int UseCount(const std::string& url) const;
     std::size_t PendingCount() const { return httpList.size(); }
@@ -97,7 +101,7 @@ private:
 
     void OnUpdaten();
     int IncreaseAsset(const std::string& assetName);
-    void WriteSong(const std::string& songPath, const BytesObject& bytes, const ObjectCallBack& callBack,
+    void WriteSong(int songId, const std::string& songPath, const BytesObject& bytes, const ObjectCallBack& callBack,
                    const FloatCallBack& progress, const StringCallBack& fail);
 
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> httpList;
