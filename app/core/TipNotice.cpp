@@ -1,6 +1,7 @@
 #include "app/core/TipNotice.h"
 
 #include "app/core/MessageManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/ShortText.h"
 
 namespace {
@@ -20,6 +21,12 @@ void TipNotice::Show(const std::string& text)
     // Tips carry outside text too (a server's error, an address): kept to a toast's length.
     constexpr std::size_t MostCharacters = 300;
     MessageManager::BroadMessage<std::string>("OnHandleTipMessage", engine::ShortText::Cut(text, MostCharacters));
+}
+
+void TipNotice::ShowFailure(const std::string& tip, const std::string& details)
+{
+    engine::Log::Error(details);
+    Show(tip);
 }
 
 void TipNotice::SetPanelOpener(std::function<void()> opener) { PanelOpener() = std::move(opener); }
