@@ -52,9 +52,9 @@ bool HasDisplay()
 void StartClockAt(const engine::LocalDateTime& start)
 {
     using namespace std::chrono;
-    const system_clock::time_point origin{seconds(engine::TimeZone::FromLocal(start))};
+    const engine::Clock::TimePoint origin{seconds(engine::TimeZone::FromLocal(start))};
     engine::Clock::SetSource([origin] {
-        return origin + duration_cast<system_clock::duration>(duration<double>(engine::Time::RealtimeSinceStartup()));
+        return origin + duration_cast<milliseconds>(duration<double>(engine::Time::RealtimeSinceStartup()));
     });
 }
 
@@ -141,6 +141,8 @@ void PlaceWindow(const CommandLine& options, engine::ApplicationOptions& appOpti
         appOptions.windowWidth = kept->width;
         appOptions.windowHeight = kept->height;
         appOptions.windowPosition = kept->position;
+    } else {
+        appOptions.windowStart = engine::WindowStart::FirstOpening;
     }
 }
 
