@@ -12,6 +12,7 @@
 // desktop the space bar and Enter strike too, as a press on the fish would.
 // A tap on the day's counter plate, or the H key, opens the merit history.
 #include "app/data/MeritSource.h"
+#include "app/screens/main/ClearUndo.h"
 #include "app/screens/main/FishItem.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
@@ -61,6 +62,8 @@ public:
     void OnHandleFeedADBtn();
     // "DayPlate": the day's counter plate opens the merit history.
     void OnHandleDayPlate();
+    // "UndoBtn": 撤销 on the strip after a clear gives the counts back.
+    void OnHandleUndoBtn();
     // A pointer press on "Mask": counts towards hiding the chrome, then strikes.
     void OnHandleMaskObj(engine::PointerEventData& eventData);
 
@@ -107,6 +110,9 @@ private:
     engine::Handle<engine::Image> woodenFishImage;
     engine::Handle<engine::UIRect> woodenFishTrans;   // pulses on each strike
     engine::Handle<engine::RawImage> sceneImage;      // the background, on the root itself
+    engine::Handle<engine::SceneObject> undoTipObj;   // "UndoTip": the strip offering 撤销 after a clear
+    engine::Handle<engine::Text> undoText;            // "UndoText": what was cleared
+    ClearUndo clearUndo;
 
     std::vector<FishItem> itemArr;   // one per child of "ItemArr", in child order
     int FishLength = 0;              // fish looks in the fish table, taken in Init
