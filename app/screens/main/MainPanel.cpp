@@ -186,9 +186,10 @@ void MainPanel::OnMalletHit(MeritSource source)
         // not fight over the scale.
         engine::Tweens::KillTweensOf(fish);
         engine::Handle<engine::SceneObject> fishHandle(fish);
-        engine::Tweens::ScaleTo(fish, PulseScale, PulseSeconds).OnComplete([fishHandle] {
+        // On a few sizes only, each drawn once and then copied.
+        engine::Tweens::ScaleTo(fish, PulseScale, PulseSeconds).SetValueStep(PulseStep).OnComplete([fishHandle] {
             if (engine::SceneObject* node = fishHandle.Get())
-                engine::Tweens::ScaleTo(node, 1.0f, PulseSeconds);
+                engine::Tweens::ScaleTo(node, 1.0f, PulseSeconds).SetValueStep(PulseStep);
         });
     }
     UserDataManager::Instance().UpdateDayValue(1, source);

@@ -32,6 +32,7 @@ public:
     static constexpr float SwingSeconds = 0.1f;   // from rest to the hit
     static constexpr float PulseScale = 1.1f;
     static constexpr float PulseSeconds = 0.1f;   // each way
+    static constexpr float PulseStep = 0.02f;     // the pulse's scales: 1, 1.02 ... 1.1
     static constexpr int VibrateMilliseconds = 20;
     static constexpr float PairSeconds = 2.0f;    // two presses within this hide the chrome
     static constexpr float IdleSeconds = 2.0f;    // without input, the chrome comes back
