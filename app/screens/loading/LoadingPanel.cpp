@@ -4,7 +4,6 @@
 #include "app/data/UserDataManager.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/StateResets.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdk/AccountService.h"
 #include "engine/time/Tasks.h"
@@ -204,8 +203,7 @@ void LoadingPanel::StartGame()
                     })
                     .OnComplete([self] {
                         UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
-                        GameStart = true;
-                        engine::StateResets::Add(&GameStart, [] { GameStart = false; });
+                        Common::MarkGameStarted();
                         if (LoadingPanel* panel = self.Get())
                             panel->ClosePanel();
                     });

@@ -122,7 +122,7 @@ TEST_F(ADManagerHouseTest, ScaledTimeStandsStillWhileTheSplashIsUp)
 TEST_F(ADManagerHouseTest, SplashAfterGameStartIsNeverShown)
 {
     ASSERT_TRUE(RewardLoaded());
-    LoadingPanel::GameStart = true;
+    Common::MarkGameStarted();
     manager->LoadAndShowSplashAd();
     ASSERT_TRUE(RunUntil([this] { return manager->Splash() != nullptr; }, loadSeconds + 0.2f));
     Seconds(2);

@@ -333,7 +333,7 @@ TEST_F(ADManagerTest, SplashThatRendersAfterGameStartIsNotShown)
 {
     ADManager* manager = StartedManager();
     manager->LoadAndShowSplashAd();
-    LoadingPanel::GameStart = true;
+    Common::MarkGameStarted();
     auto splash = network->RenderSplash(0);
     EXPECT_EQ(splash->shows, 0);
     EXPECT_EQ(manager->Splash(), splash.get()) << "it is kept until the next load";

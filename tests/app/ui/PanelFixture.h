@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        savedResources = engine::Paths::ResourcesPath();
         UseResources(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         WireApp();
         engine::SceneObject* uiRoot = engine::Scene::Create("Game")->CreateChild("UIRoot");
@@ -42,7 +41,6 @@ protected:
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(savedResources);
         engine::Resources::ClearCache();
         for (auto& [name, maker] : savedLogic)
             PanelClasses::SetLogic(name, maker);
@@ -94,6 +92,4 @@ private:
         canvas->Refresh();
         return layer;
     }
-
-    std::string savedResources;
 };
