@@ -4,6 +4,7 @@
 // built-in resources are the app's own unless a test names another folder.
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScreenKit.h"
 #include "support/TempFolder.h"
 
 #include "app/core/Common.h"
@@ -25,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-class PanelFixture : public AppFixture {
+class PanelFixture : public AppFixture, public ScreenKit {
 protected:
     void SetUp() override
     {
