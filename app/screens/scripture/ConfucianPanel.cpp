@@ -125,9 +125,7 @@ void ConfucianPanel::OnHandleBtnClick(int id, int btnType)
         AudioManager::Instance().Pause();
         RefreshAudioState(-1);
     } else {
-        IsPlaying = true;
-        StartRecording();
-        RefreshAudioState(id);
+        PlayChosen();
     }
     SetBtnState(btnType);
     SetConfucianState(true);
@@ -137,10 +135,24 @@ void ConfucianPanel::OnHandlePlayBtn()
 {
     if (ClampId(confucianId) == 0)
         return;
-    IsPlaying = true;
-    StartRecording();
-    RefreshAudioState(confucianId);
+    PlayChosen();
     SetBtnState(0);
+}
+
+void ConfucianPanel::PlayChosen()
+{
+    IsPlaying = true;
+    // A paused recitation goes on where it stopped; another one starts.
+    if (!AudioManager::Instance().ResumeAuditionMusic(confucianId))
+        StartRecording();
+    RefreshAudioState(confucianId);
+}
+
+void ConfucianPanel::OnRecordingFailed()
+{
+    IsPlaying = false;
+    RefreshAudioState(-1);
+    SetBtnState(1);
 }
 
 void ConfucianPanel::OnHandlePauseBtn()
@@ -154,7 +166,13 @@ void ConfucianPanel::OnHandlePauseBtn()
 void ConfucianPanel::StartRecording()
 {
     // Restarting the song on the channel calls no callback, so the loop is set now too.
-    AudioManager::Instance().PlayAuditionMusic(confucianId, nullptr, CallBack(this, &ConfucianPanel::ApplyLoop));
+    engine::Handle<ConfucianPanel> self(this);
+    const int id = confucianId;
+    AudioManager::Instance().PlayAuditionMusic(confucianId, nullptr, CallBack(this, &ConfucianPanel::ApplyLoop), [self, id] {
+        ConfucianPanel* panel = self.Get();
+        if (panel && panel->confucianId == id)
+            panel->OnRecordingFailed();
+    });
     ApplyLoop();
 }
 

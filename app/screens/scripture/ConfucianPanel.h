@@ -80,6 +80,10 @@ private:
     void SetLoopPlayBtn(bool state);
     // Asks the audio manager for the chosen scripture's recording.
     void StartRecording();
+    // Plays the chosen scripture: on from a pause, or from the start.
+    void PlayChosen();
+    // Its recording cannot be had: the player shows it is not playing.
+    void OnRecordingFailed();
     // The channel loops exactly when the player's loop switch is on.
     void ApplyLoop();
     // The chosen scripture's id brought into the table (0 when it is empty).
