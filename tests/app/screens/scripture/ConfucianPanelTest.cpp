@@ -405,3 +405,53 @@ TEST_F(ConfucianPanelTest, TheCopyButtonOpensTheBoardOverThePieceInView)
     ASSERT_TRUE(CopyBoard::IsOpen());
     EXPECT_EQ(boardPiece(), ReaderPieces()[1]) << "the middle of the long text is its second piece";
 }
+
+// A press on the bar moves the recording there, a drag follows the pointer;
+// paused, it stays paused at the new place.
+struct SeekCase {
+    const char* name;
+    bool paused;
+    float pressAt;           // fractions of the bar
+    bool drags;
+    float dragTo;
+    float expected;          // the fraction of the recording reached
+};
+
+class ConfucianSeek : public ConfucianPanelTest, public ::testing::WithParamInterface<SeekCase> {};
+
+TEST_P(ConfucianSeek, TheBarMovesTheRecording)
+{
+    const SeekCase& c = GetParam();
+    OpenScripture();
+    TapRow(0);
+    ASSERT_TRUE(UntilPlaying(1));
+    if (c.paused)
+        TapControl("PauseBtn");
+    engine::Vector2 corners[4];
+    ScriptureFind("ConfucianBG/Track/ProgressBar")->Rect()->GetWorldCorners(corners);
+    auto at = [&](float fraction) {
+        return engine::Vector2{corners[0].x + fraction * (corners[2].x - corners[0].x), (corners[0].y + corners[2].y) / 2};
+    };
+    InNextFrame([&] {
+        engine::PointerEvents::PointerDown(at(c.pressAt));
+        if (c.drags) {
+            engine::PointerEvents::PointerMove(at((c.pressAt + c.dragTo) / 2));
+            engine::PointerEvents::PointerMove(at(c.dragTo));
+        }
+        engine::PointerEvents::PointerUp(at(c.drags ? c.dragTo : c.pressAt));
+    });
+    Frame();
+    const float length = Audio().ClipLength();
+    ASSERT_GT(length, 10);
+    EXPECT_NEAR(Audio().PlayingTime(), c.expected * length, 0.5f);
+    EXPECT_NEAR(Progress(), c.expected, 0.02f);
+    EXPECT_EQ(Audio().IsAudioPlaying(), !c.paused);
+    EXPECT_EQ(FrameTime(), ConfucianPanel::GetTimeStr(Audio().PlayingTime()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConfucianSeek,
+                         ::testing::Values(SeekCase{"TapWhilePlaying", false, 0.5f, false, 0, 0.5f},
+                                           SeekCase{"TapWhilePaused", true, 0.25f, false, 0, 0.25f},
+                                           SeekCase{"DragWhilePlaying", false, 0.2f, true, 0.7f, 0.7f},
+                                           SeekCase{"DragPastTheStartStopsThere", false, 0.6f, true, -0.5f, 0}),
+                         [](const ::testing::TestParamInfo<SeekCase>& info) { return std::string(info.param.name); });
