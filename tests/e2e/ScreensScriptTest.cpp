@@ -45,7 +45,8 @@ TEST(ScreensScript, RunsToTheEndAndWritesItsPictures)
 {
     TempFolder folder;
     ScopedEnvironment environment;
-    environment.Set("XDG_CONFIG_HOME", folder / "config");
+    // The walk's own settings: a song server that is not there.
+    environment.Set("XDG_CONFIG_HOME", Source + "/scripts/screens-config");
     std::filesystem::create_directories(folder / "docs/screens");
     CommandResult run = RunCommand("cd " + folder.Path() + " && " + WOODENFISH_BINARY + " --headless --fixed-step 0.05 --data-dir " +
                                    folder / "data" + " --script " + Source + "/scripts/screens.txt");
