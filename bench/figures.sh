@@ -8,7 +8,8 @@
 #   bench/figures.sh
 #
 # RUNS (default 3) sets the runs of each side per figure, STRIKE_SECONDS
-# (default 10) the striking run, IDLE_SECONDS (default 10) the idle window's
+# (default 10) the striking run, DRAW_SECONDS (default 10) the stroke on the
+# copying board, IDLE_SECONDS (default 10) the idle window's
 # measured time; BUILD_DIR and JOBS as for scripts/build.sh. The exit code is 1
 # when a step fails (it is named), else 0, whether or not the goals are reached.
 set -Eeuo pipefail
@@ -16,6 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${RUNS:-3}
 strike_seconds=${STRIKE_SECONDS:-10}
+draw_seconds=${DRAW_SECONDS:-10}
 idle_seconds=${IDLE_SECONDS:-10}
 # On the build's disk, not a memory-backed /tmp: the durable writes must reach a disk.
 work=$build/figures
@@ -43,7 +45,7 @@ begin "installing xvfb and xauth (the idle window's display)"
 "$root/scripts/install-deps.sh" xvfb xauth
 begin "building"
 mkdir -p "$build"
-TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads" \
+TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board" \
   "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build/figures-build.log" 2>&1 || fail "$build/figures-build.log"
 app=$build/woodenfish
 floor=$build/bench/floor/woodenfish_floor
@@ -153,6 +155,20 @@ run "$build/bench/bench_downloads" --figure-rounds "$runs"
 sed -n 's/.*polled_ms=\([0-9.]*\).*/\1/p' "$work/out" | awk '{ print 10.48576 / ($1 / 1000) }' >"$work/figures/downloads.app"
 sed -n 's/.*curl_ms=\([0-9.]*\).*/\1/p' "$work/out" | awk '{ print 10.48576 / ($1 / 1000) }' >"$work/figures/downloads.anchor"
 
+begin "7. the copying board while one long stroke is drawn for $draw_seconds s"
+measure_app() {
+  run "$build/bench/bench_copy_board" --draw-seconds "$draw_seconds"
+  keep boardp99 app "$(value board_p99_ms)"
+  keep boardmemory app "$(value board_rss_mb)"
+}
+measure_anchor() {
+  run "$floor" frames "$font" "$svg" "$((draw_seconds * 90))"
+  keep boardp99 anchor "$(value frame_p99_ms)"
+  run "$probe" "pixels read" --settle 1 -- "$floor" pixels "$font" "$svg" --hold
+  keep boardmemory anchor "$(awk -v kb="$(value rss_kb)" 'BEGIN { print kb / 1024 }')"
+}
+alternate
+
 begin "printing"
 # "min median max" of a file of numbers.
 spread() {
@@ -203,9 +219,11 @@ row strike "a strike's bookkeeping, main thread" us "ratio <= 0.1" "ratio <= 0.1
 row idle "idle main screen in a window" "% core" "<= 1 %" "app <= 1"
 row memory "resident memory, main screen" MB "<= 30 MB" "app <= 30"
 row downloads "10 MB over loopback HTTPS" "MB/s" "ratio >= 0.8" "ratio >= 0.8"
+row boardp99 "frame work p99, drawing on the board" ms "p99 <= 2 ms" "app <= 2"
+row boardmemory "resident memory, drawing on the board" MB "<= 40 MB" "app <= 40"
 echo
-echo "anchors: the floor program (start: process start to pixels read; frames: a full redraw of its"
-echo "picture at 90 Hz; idle: a window in SDL_WaitEvent; memory: after drawing), a raw durable write"
+echo "anchors: the floor program (start: process start to pixels read; frames, also beside the board's"
+echo "stroke: a full redraw of its picture at 90 Hz; idle: a window in SDL_WaitEvent; memory: after drawing), a raw durable write"
 echo "of the record's bytes (temporary file, write, fsync, rename, fsync of the folder), the curl"
 echo "program (MB/s). Idle has no ratio: the floor uses no measurable CPU. A strike's bookkeeping is"
 echo "the call, plus the wait before showing the frame (after 1 ms of the frame's work on the thread)."

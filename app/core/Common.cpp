@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/ui/Canvas.h"
 
 #include <filesystem>
@@ -19,9 +20,8 @@ std::string Common::GetStreamingAssets() { return engine::Paths::InstallDataPath
 std::string Common::ApplicationPersistentPath()
 {
     std::string folder = engine::Paths::PersistentDataPath() + "/Song/";
-    std::error_code ignored;
-    if (!std::filesystem::exists(folder, ignored))
-        std::filesystem::create_directories(folder, ignored);
+    std::string ignored; // a folder that cannot be made fails the download that needs it
+    engine::FileSystem::CreateDirectories(folder, ignored);
     return engine::Paths::PersistentDataPath() + "/Song/{0}.mp3";
 }
 

@@ -83,5 +83,5 @@ std::optional<std::vector<MeritDay>> HistoryCsv::Parse(std::string_view text, st
 
 bool HistoryCsv::Export(const std::string& path, const std::map<int, MeritDay>& days, std::string& error)
 {
-    return engine::FileSystem::WriteAtomic(path, Text(days), error);
+    return engine::FileSystem::IsReplaceable(path, error) && engine::FileSystem::WriteAtomic(path, Text(days), error);
 }

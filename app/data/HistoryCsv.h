@@ -20,6 +20,7 @@ public:
     // The days of a text written by Text, or none with the line that is wrong.
     static std::optional<std::vector<MeritDay>> Parse(std::string_view text, std::string& error);
     // Writes Text(days) to `path` through a temporary file and a rename, so the
-    // file is whole or as it was; false with the reason.
+    // file is whole or as it was; false with the reason. Only a regular file
+    // (or none) is replaced: a link, a device or a pipe is refused untouched.
     static bool Export(const std::string& path, const std::map<int, MeritDay>& days, std::string& error);
 };

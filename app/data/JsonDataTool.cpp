@@ -7,6 +7,7 @@
 #include "app/data/KeptAside.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNesting.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueConnection.h"
@@ -32,8 +33,12 @@ bool StoreUsable()
     return StoreCipher::Current() != nullptr;
 }
 
-// The JSON object held by a stored text, or empty with the reason.
-std::optional<engine::OrderedJson> Decode(std::string_view text, std::string& reason)
+// The JSON object held by a stored text that fits the record, or empty with
+// the reason; `refused` is set when the text is a JSON object of ours (it
+// deciphers under this key) whose content is refused: too deep, a member of
+// the wrong kind, an unsound record. Such a copy is kept, not overwritten.
+std::optional<engine::OrderedJson> Decode(std::string_view text, const JsonDataTool::Fits& fits, std::string& reason,
+                                          bool* refused = nullptr)
 {
     const std::string_view bom = JsonDataTool::ByteOrderMark;
     if (text.starts_with(bom))
@@ -47,11 +52,21 @@ std::optional<engine::OrderedJson> Decode(std::string_view text, std::string& re
         reason = "the text does not decipher";
         return std::nullopt;
     }
+    auto refuse = [&](std::string why) {
+        reason = std::move(why);
+        if (refused)
+            *refused = true;
+        return std::nullopt;
+    };
+    if (!engine::JsonNesting::Within(plain))
+        return refuse("the deciphered text nests deeper than " + std::to_string(engine::JsonNesting::MostLevels) + " levels");
     auto json = engine::OrderedJson::parse(plain, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         reason = "the deciphered text is no JSON object";
         return std::nullopt;
     }
+    if (std::string why = fits(json); !why.empty())
+        return refuse(why);
     return json;
 }
 
@@ -60,9 +75,10 @@ struct Copy {
     bool exists = false;                    // a file, or a non-empty mirror value
     std::optional<engine::OrderedJson> json; // set when it reads
     std::string text;                        // the stored Base64 text, without a byte-order mark
+    bool refused = false;                    // it deciphers, but what it holds is refused
 };
 
-Copy ReadFileCopy(const std::string& fullPath, const std::string& _path)
+Copy ReadFileCopy(const std::string& fullPath, const std::string& _path, const JsonDataTool::Fits& fits)
 {
     Copy copy;
     if (!FileSystem::Exists(fullPath))
@@ -70,7 +86,7 @@ Copy ReadFileCopy(const std::string& fullPath, const std::string& _path)
     copy.exists = true;
     std::string error, reason;
     if (auto text = FileSystem::ReadAll(fullPath, error)) {
-        copy.json = Decode(*text, reason);
+        copy.json = Decode(*text, fits, reason, &copy.refused);
         const std::string_view bom = JsonDataTool::ByteOrderMark;
         copy.text = text->starts_with(bom) ? text->substr(bom.size()) : *text;
         if (!copy.json)
@@ -81,24 +97,27 @@ Copy ReadFileCopy(const std::string& fullPath, const std::string& _path)
     return copy;
 }
 
-Copy ReadMirrorCopy(const std::string& _path)
+Copy ReadMirrorCopy(const std::string& _path, const JsonDataTool::Fits& fits)
 {
     Copy copy;
     copy.text = KeyValueStore::GetString(_path);
     copy.exists = !copy.text.empty();
     std::string reason;
     if (copy.exists)
-        copy.json = Decode(copy.text, reason);
+        copy.json = Decode(copy.text, fits, reason, &copy.refused);
+    if (copy.refused)
+        Log::Warning("the key-value store's record does not read (" + reason + ") " + _path);
     return copy;
 }
 
 // The newest kept-aside file that reads with the current key, and its path.
-std::optional<engine::OrderedJson> ReadKeptAside(const std::string& fullPath, std::string& found)
+std::optional<engine::OrderedJson> ReadKeptAside(const std::string& fullPath, const JsonDataTool::Fits& fits,
+                                                 std::string& found)
 {
     for (const std::string& aside : KeptAside::List(fullPath)) {
         std::string error, reason;
         auto text = FileSystem::ReadAll(aside, error);
-        if (auto json = text ? Decode(*text, reason) : std::nullopt) {
+        if (auto json = text ? Decode(*text, fits, reason) : std::nullopt) {
             found = aside;
             return json;
         }
@@ -127,6 +146,22 @@ bool KeepUnreadable(const std::string& fullPath, const Copy& file, const Copy& m
     }
     Log::Error("the stored record and its mirror do not decode, the unreadable copy is kept as " + *aside);
     return true;
+}
+
+// A copy of ours that deciphers but was refused would be overwritten by the
+// copy that reads: it is kept aside first (the file renamed, the mirror's text
+// written beside the record), so a record with a wrong member is never lost.
+void KeepRefused(const std::string& fullPath, const Copy& copy, bool isFile)
+{
+    if (!copy.refused)
+        return;
+    std::string error;
+    const std::optional<std::string> aside =
+        isFile ? KeptAside::MoveAside(fullPath, error) : KeptAside::Keep(fullPath, copy.text, error);
+    if (aside)
+        Log::Warning(std::string(isFile ? "the record file" : "the key-value store's record") + " does not read and is kept as " + *aside);
+    else
+        Log::Error("a stored record that does not read cannot be kept aside: " + error);
 }
 
 } // namespace
@@ -218,7 +253,7 @@ JsonDataTool::Written JsonDataTool::Reached(bool fileWritten, bool mirrored)
     return mirrored ? Written::MirrorOnly : Written::Neither;
 }
 
-JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path)
+JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path, const Fits& fits)
 {
     Stored stored;
     if (!StoreUsable())
@@ -226,8 +261,8 @@ JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path)
 
     const std::string fullPath = AppConstant::JsonDataPath() + _path;
     const std::optional<StoreVersions> versions = StoreVersions::Read(_path);
-    Copy file = ReadFileCopy(fullPath, _path);
-    Copy mirror = ReadMirrorCopy(_path);
+    Copy file = ReadFileCopy(fullPath, _path, fits);
+    Copy mirror = ReadMirrorCopy(_path, fits);
     auto take = [&](Source source, engine::OrderedJson json, bool rewrite) {
         stored.source = source;
         stored.json = std::move(json);
@@ -237,16 +272,19 @@ JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path)
 
     // Without versions (a folder from before them) the file wins whenever it reads.
     const bool mirrorNewer = mirror.json && versions && versions->MirrorIsNewer();
-    if (file.json && !mirrorNewer)
+    if (file.json && !mirrorNewer) {
+        KeepRefused(fullPath, mirror, false);
         return take(Source::File, std::move(*file.json), mirror.text != file.text);
+    }
     if (mirror.json) {
+        KeepRefused(fullPath, file, true);
         Log::Warning(file.json ? "the key-value store holds a newer record than the file, the stored record was read from the key-value store " + _path
                                : "the stored record was read from the key-value store " + _path);
         return take(Source::Mirror, std::move(*mirror.json), true);
     }
 
     std::string aside;
-    if (auto json = ReadKeptAside(fullPath, aside)) {
+    if (auto json = ReadKeptAside(fullPath, fits, aside)) {
         if (!KeepUnreadable(fullPath, file, Copy{}))
             return stored;
         Log::Warning("neither the record file nor the key-value store reads, the stored record was restored from " + aside);

@@ -4,8 +4,11 @@
 // Base64 (GameTools::Encrypt), into a file in AppConstant::JsonDataPath() (UTF-8
 // with a byte-order mark) and into the key-value store under the file name.
 //
-// The file is replaced atomically (temporary file, sync, rename), so a kill at
-// any moment leaves the old record or the new one. Beside the mirror, in the
+// WriteJson replaces the file atomically (temporary file, sync, rename). The
+// record writer's file thread swaps a new file in unsynced (FileSystem::
+// ReplaceUnsynced) and its sync thread syncs it soon after: a kill at any
+// moment leaves the old record or the new one, and the mirror, durable at its
+// commit, covers a power cut in between. Beside the mirror, in the
 // same transaction (WriteMirror, on a KeyValueConnection: durable at commit),
 // StoreVersions says which copy is newer, so a write that reached only one
 // copy is not undone by the next start. The merit history's rows that a
@@ -16,7 +19,9 @@
 // recently kept-aside file that reads with the current key wins (KeptAside);
 // when nothing reads, the unreadable copy is kept aside and a new record is
 // started. Members the text lacks keep their new-record values; members that
-// are no field are ignored.
+// are no field are ignored. A copy that deciphers but holds a member of the
+// wrong kind or out of range, or a record that says it is unsound (a negative
+// total), does not read: nothing is reset or clamped, the file is kept aside.
 #include "app/data/IData.h"
 #include "app/data/RecordSnapshot.h"
 #include "engine/json/JsonRecord.h"
@@ -51,6 +56,9 @@ public:
     };
 
     JsonDataTool() = default;
+
+    // Why a stored JSON object is no record of the type read (empty: it is one).
+    using Fits = std::function<std::string(const engine::OrderedJson&)>;
 
     // Stores `jsonData` in the file `_path` of the store's folder and in the
     // mirror, durably, before it returns.
@@ -107,7 +115,7 @@ public:
     {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
         T record;
-        Stored stored = ReadStored(_path);
+        Stored stored = ReadStored(_path, FitsRecord<T>);
         source = stored.source;
         switch (stored.source) {
         case Source::File:
@@ -141,6 +149,26 @@ private:
         bool rewrite = false; // one copy lags behind the one read
     };
 
+    // Empty when `json` reads into a T member for member (missing members
+    // allowed) and the record says it is sound, else why not: a copy that
+    // deciphers but would be read with members reset is refused, not mended.
+    template <class T>
+    static std::string FitsRecord(const engine::OrderedJson& json)
+    {
+        T probe;
+        std::vector<std::string> problems;
+        engine::JsonRecord::FromJson(json, probe, problems);
+        if (problems.empty()) {
+            if constexpr (requires { probe.Unsound(); })
+                return probe.Unsound();
+            return {};
+        }
+        std::string list;
+        for (const auto& problem : problems)
+            list += (list.empty() ? "" : "; ") + problem;
+        return list;
+    }
+
     template <class T>
     static std::string TextOf(const T& jsonData)
     {
@@ -149,6 +177,6 @@ private:
     static std::optional<RecordSnapshot> SnapshotOf(const std::string& _path, const std::string& jsonText);
     static std::optional<RecordSnapshot> UnsealedOf(const std::string& _path, std::function<std::string()> jsonText);
     static Written WriteText(const std::string& _path, const std::string& jsonText);
-    static Stored ReadStored(const std::string& _path);
+    static Stored ReadStored(const std::string& _path, const Fits& fits);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);
 };

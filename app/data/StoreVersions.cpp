@@ -1,5 +1,6 @@
 #include "app/data/StoreVersions.h"
 
+#include "engine/json/JsonNesting.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -12,7 +13,7 @@ std::optional<StoreVersions> StoreVersions::Read(const std::string& path)
 
 std::optional<StoreVersions> StoreVersions::Parse(const std::string& text)
 {
-    const auto json = engine::OrderedJson::parse(text, nullptr, false);
+    const auto json = engine::JsonNesting::Parse<engine::OrderedJson>(text);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     const auto file = json.find("file");

@@ -63,3 +63,12 @@ bool UserData::IsNewDay(std::int32_t recordTime)
     // an earlier month but a later day of the month still counts as a new day.
     return now.year > record.year || now.month > record.month || now.day > record.day;
 }
+
+std::string UserData::Unsound() const
+{
+    if (totalValue < 0)
+        return "totalValue is below 0";
+    if (dayValue < 0)
+        return "dayValue is below 0";
+    return {};
+}

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <tuple>
 
 class UserData : public IData {
@@ -49,6 +50,10 @@ public:
 
     // A new record, created now.
     UserData();
+
+    // Empty for a record the app could have written, else what is wrong with
+    // it (merit below 0), so a stored copy like that is not taken as it is.
+    std::string Unsound() const;
 
     void UpdateShowTip(int state) { showTip = state; }
     void UpdateTextID(int id) { textId = id; }

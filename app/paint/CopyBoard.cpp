@@ -1,23 +1,43 @@
 #include "app/paint/CopyBoard.h"
 
+#include "app/core/TipNotice.h"
 #include "app/paint/BrushTexture.h"
 #include "app/paint/PaintManager.h"
+#include "app/paint/PaperPicture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ImageFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
 namespace {
 
-constexpr int ColorCount = int(PaintManager::BrushColor::count);
+std::string InkPath(int index) { return "Tools/Inks/Ink" + std::to_string(index); }
 
-std::string SwatchPath(int index) { return "Tools/Colors/Color" + std::to_string(index); }
+constexpr engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 } // namespace
+
+const std::array<CopyBoard::Ink, 6>& CopyBoard::Inks()
+{
+    static const std::array<Ink, 6> inks{{
+        {"墨", Rgb(0x1c, 0x18, 0x13)},
+        {"朱砂", Rgb(0xb8, 0x32, 0x1e)},
+        {"金", Rgb(0xc0, 0x94, 0x3a)},
+        {"靛", Rgb(0x2a, 0x4d, 0x7f)},
+        {"石绿", Rgb(0x3d, 0x6b, 0x4f)},
+        {"赭", Rgb(0x8b, 0x5a, 0x2b)},
+    }};
+    return inks;
+}
 
 bool CopyBoard::Open(const std::string& textPiece)
 {
@@ -59,19 +79,30 @@ void CopyBoard::Awake()
     engine::SceneObject* root = Owner();
     if (engine::SceneObject* piece = root->Find("Paper/Piece"))
         pieceText = engine::Handle<engine::Text>(piece->GetComponent<engine::Text>());
-    if (engine::SceneObject* note = root->Find("Note"))
-        noteText = engine::Handle<engine::Text>(note->GetComponent<engine::Text>());
-    if (engine::SceneObject* ring = root->Find("Tools/Colors/Selected"))
+    if (engine::SceneObject* line = root->Find("Note"))
+        noteText = engine::Handle<engine::Text>(line->GetComponent<engine::Text>());
+    if (engine::SceneObject* ring = root->Find("Tools/Inks/Selected"))
         selectedRing = engine::Handle<engine::SceneObject>(ring);
+    paper = engine::Handle<engine::SceneObject>(root->Find("Paper"));
+    picture = engine::Handle<engine::SceneObject>(root->Find("Picture"));
     PaintManager& paint = PaintManager::Instance();
-    if (engine::SceneObject* picture = root->Find("Picture"))
-        if (auto* image = picture->GetComponent<engine::RawImage>())
-            image->SetTexture(paint.Picture());
+    if (engine::SceneObject* node = picture.Get()) {
+        auto* tiles = node->AddComponent<TiledPicture>();
+        tiles->SetColor(engine::Color::White());
+        tiles->Show(paint.Picture());
+        strokes = engine::Handle<TiledPicture>(tiles);
+    }
+    paint.SetOnPictureChanged([this](const PictureBox& box) {
+        if (TiledPicture* tiles = strokes.Get())
+            tiles->Refresh(box);
+    });
+    paint.SetSaveKeyAction([this] { Save(); });
     paint.SetBrushScale(BrushDesignWidth * engine::Resources::UiScale() / float(BrushTexture::DefaultSize));
+    paint.SetTapering(true);
     paint.SetListening(true);
-    shownSavePath = paint.LastSave().path;
     BindButtons();
-    ChooseColor(int(paint.BrushColorType()));
+    ShowInks();
+    ChooseInk(chosenInk);
 }
 
 void CopyBoard::BindButtons()
@@ -87,10 +118,23 @@ void CopyBoard::BindButtons()
         button->AddClickListener(std::move(onClick));
     };
     bind("CloseBtn", [] { Close(); });
-    bind("Tools/ClearBtn", [] { PaintManager::Instance().ClearPicture(); });
+    bind("Tools/UndoBtn", [this] { Undo(); });
+    bind("Tools/ClearBtn", [this] { ClearPaper(); });
     bind("Tools/SaveBtn", [this] { Save(); });
-    for (int i = 0; i < ColorCount; ++i)
-        bind(SwatchPath(i), [this, i] { ChooseColor(i); });
+    for (int i = 0; i < int(Inks().size()); ++i)
+        bind(InkPath(i), [this, i] { ChooseInk(i); });
+}
+
+void CopyBoard::ShowInks()
+{
+    for (int i = 0; i < int(Inks().size()); ++i) {
+        if (engine::SceneObject* swatch = Owner()->Find(InkPath(i)))
+            if (auto* disc = swatch->GetComponent<engine::Graphic>())
+                disc->SetColor(Inks()[std::size_t(i)].color);
+        if (engine::SceneObject* label = Owner()->Find("Tools/Inks/InkName" + std::to_string(i)))
+            if (auto* text = label->GetComponent<engine::Text>())
+                text->SetText(Inks()[std::size_t(i)].name);
+    }
 }
 
 void CopyBoard::ShowPiece(const std::string& textPiece)
@@ -99,53 +143,75 @@ void CopyBoard::ShowPiece(const std::string& textPiece)
         text->SetText(textPiece);
 }
 
-void CopyBoard::ChooseColor(int colorIndex)
+void CopyBoard::ChooseInk(int inkIndex)
 {
-    if (colorIndex < 0 || colorIndex >= ColorCount)
+    if (inkIndex < 0 || inkIndex >= int(Inks().size()))
         return;
-    PaintManager::Instance().SetBrushColorType(PaintManager::BrushColor(colorIndex));
-    engine::SceneObject* swatch = Owner()->Find(SwatchPath(colorIndex));
+    chosenInk = inkIndex;
+    PaintManager::Instance().SetInk(Inks()[std::size_t(inkIndex)].color);
+    engine::SceneObject* swatch = Owner()->Find(InkPath(inkIndex));
     engine::SceneObject* ring = selectedRing.Get();
     if (swatch && ring && ring->Rect() && swatch->Rect())
         ring->Rect()->SetAnchoredPosition(swatch->Rect()->AnchoredPosition());
 }
 
-void CopyBoard::Save()
+void CopyBoard::Undo() { PaintManager::Instance().UndoLastStroke(); }
+
+void CopyBoard::ClearPaper()
 {
-    PaintManager::Instance().SaveImageFile();
-    ShowSave();
+    PaintManager::Instance().ClearPicture();
+    lastSave = {};
+    SetNote("");
 }
 
-std::string CopyBoard::SaveNote() const
+CopyBoard::SaveResult CopyBoard::Save()
 {
-    const PaintManager::SaveResult& save = PaintManager::Instance().LastSave();
-    if (save.path.empty())
-        return "";
-    return (save.saved ? "已保存到 " : "未能保存到 ") + save.path;
+    PaintManager& paint = PaintManager::Instance();
+    engine::SceneObject* sheet = paper.Get();
+    const auto& strokesPicture = paint.Picture();
+    if (!sheet || !strokesPicture ||
+        !PaperPicture::HasStrokes(*sheet, *strokesPicture, engine::Screen::Width(), engine::Screen::Height())) {
+        lastSave = {};
+        SetNote(NothingToSaveNote);
+        return lastSave;
+    }
+    lastSave = {false, engine::Paths::PersistentDataPath() + "/" + PaintManager::NewPictureName()};
+    auto kept = PaperPicture::Take(*sheet, {picture.Get()});
+    lastSave.saved = kept && engine::ImageFile::SavePng(*kept, lastSave.path);
+    if (!lastSave.saved) {
+        engine::Log::Error("CopyBoard: the picture could not be written to " + lastSave.path);
+        TipNotice::Show(NotSavedTip);
+    }
+    SetNote((lastSave.saved ? SavedNote : NotSavedNote) + lastSave.path);
+    return lastSave;
 }
 
-void CopyBoard::ShowSave()
+void CopyBoard::SetNote(std::string text)
 {
-    shownSavePath = PaintManager::Instance().LastSave().path;
-    if (engine::Text* note = noteText.Get())
-        note->SetText(SaveNote());
+    note = std::move(text);
+    if (engine::Text* line = noteText.Get())
+        line->SetText(note);
 }
 
 void CopyBoard::Update()
 {
     PaintManager& paint = PaintManager::Instance();
     // Strokes start on the paper only, wherever the window has put it.
-    if (engine::SceneObject* paper = Owner()->Find("Paper"); paper && paper->Rect())
-        paint.SetPaintArea(paper->Rect()->WorldBounds());
-    // The save key saves through the board's own hook; say where it went.
-    if (paint.LastSave().path != shownSavePath)
-        ShowSave();
+    if (engine::SceneObject* sheet = paper.Get(); sheet && sheet->Rect())
+        paint.SetPaintArea(sheet->Rect()->WorldBounds());
+    if (engine::Input::GetKeyDown(engine::Key::Undo))
+        Undo();
 }
 
 void CopyBoard::OnDestroy()
 {
     if (PaintManager::HasInstance()) {
-        PaintManager::Instance().SetListening(false);
-        PaintManager::Instance().SetPaintArea(std::nullopt);
+        PaintManager& paint = PaintManager::Instance();
+        paint.SetListening(false);
+        paint.SetPaintArea(std::nullopt);
+        paint.SetOnPictureChanged(nullptr);
+        paint.SetSaveKeyAction(nullptr);
+        paint.SetInk(std::nullopt);
+        paint.SetTapering(false);
     }
 }

@@ -2,14 +2,13 @@
 
 #include "app/core/MonoUpdateManager.h"
 #include "app/paint/BrushTexture.h"
-#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,9 +46,33 @@ void PaintManager::InitRenderTexture()
 
 void PaintManager::Clear(engine::Texture& destTexture)
 {
-    if (&destTexture == texRender.get())
-        pending.Clear();
     destTexture.Fill({0, 0, 0, 0});
+    if (&destTexture == texRender.get()) {
+        changedBox = {};
+        undo.Forget();
+        TellChanged({0, 0, destTexture.Width(), destTexture.Height()});
+    }
+}
+
+bool PaintManager::UndoLastStroke()
+{
+    if (!texRender)
+        return false;
+    FlushStamps();
+    OnMouseUp();
+    pressInArea = false;   // the held pointer draws no more until it is pressed again
+    const PictureBox changed = undo.Undo(*texRender);
+    if (changed.Empty())
+        return false;
+    texRender->MarkChanged();
+    TellChanged(changed);
+    return true;
+}
+
+void PaintManager::TellChanged(const PictureBox& box)
+{
+    if (pictureChanged && !box.Empty())
+        pictureChanged(box);
 }
 
 void PaintManager::ClearPicture()
@@ -71,9 +94,13 @@ void PaintManager::OnUpdaten()
         OnMouseMove(ToPicture(pointer));
     if (engine::Input::GetMouseButtonUp(0))
         OnMouseUp();
-    if (engine::Input::GetKeyDown(engine::Key::Space))
-        SaveImageFile();
     FlushStamps();
+    if (engine::Input::GetKeyDown(engine::Key::Space)) {
+        if (saveKeyAction)
+            saveKeyAction();
+        else
+            SaveImageFile();
+    }
 }
 
 engine::Vector3 PaintManager::ToPicture(engine::Vector2 screenPosition) const
@@ -88,18 +115,33 @@ engine::Vector3 PaintManager::ToPicture(engine::Vector2 screenPosition) const
 void PaintManager::OnMouseMove(engine::Vector3 pos)
 {
     endPosition = pos;
-    Stamp(pos.XY());
+    const engine::Vector3 travel = endPosition - startPosition;
+    const float d = strokeUnderWay ? std::sqrt(travel.SqrMagnitude()) : 0;
+    // The stamp's scale: the brush's own, or thinned by the speed, eased from the last stamp's along the gap.
+    const float lastScale = strokeUnderWay ? stampScale : brushScale;
+    if (!strokeUnderWay) {
+        undo.BeginStroke();
+        taper.StartStroke();
+    }
+    if (tapering) {
+        const float width = std::max(1.0f, brushTypeTexture ? float(brushTypeTexture->Width()) * brushScale : 1.0f);
+        const float seconds = engine::Time::DeltaTime();
+        stampScale = brushScale * taper.Follow(seconds > 0 ? d / width / seconds : 0, seconds);
+    } else {
+        stampScale = brushScale;
+    }
+    Stamp(pos.XY(), stampScale);
     if (!strokeUnderWay) {
         startPosition = endPosition;
         strokeUnderWay = true;
         return;
     }
-    const engine::Vector3 travel = endPosition - startPosition;
-    const float d = std::sqrt(travel.SqrMagnitude());
     if (d > 1) {
         const int steps = int(d);
-        for (int i = 0; i < steps; ++i)
-            Stamp((startPosition + travel * (float(i) / d)).XY());
+        for (int i = 0; i < steps; ++i) {
+            const float along = float(i) / d;
+            Stamp((startPosition + travel * along).XY(), lastScale + (stampScale - lastScale) * along);
+        }
     }
     startPosition = endPosition;
 }
@@ -110,7 +152,7 @@ void PaintManager::OnMouseUp()
     strokeUnderWay = false;
 }
 
-void PaintManager::Stamp(engine::Vector2 pos)
+void PaintManager::Stamp(engine::Vector2 pos, float scale)
 {
     if (!texRender)
         return;
@@ -120,7 +162,7 @@ void PaintManager::Stamp(engine::Vector2 pos)
         toldNoBrush = true;
         return;
     }
-    DrawBrush(*texRender, pos, *brushTypeTexture, brushColor[std::size_t(brushColorType)], brushScale);
+    DrawBrush(*texRender, pos, *brushTypeTexture, StrokeColor(), scale);
 }
 
 void PaintManager::DrawBrush(engine::Texture& destTexture, engine::Vector2 pos, const engine::Texture& sourceTexture,
@@ -143,23 +185,27 @@ void PaintManager::DrawBrush(engine::Texture& destTexture, engine::RectArea dest
     const float hw = destRect.width * scale * 0.5f, hh = destRect.height * scale * 0.5f;
     const float left = destRect.xMin - hw, right = destRect.xMin + hw;
     const float bottom = destRect.yMin - hh, top = destRect.yMin + hh;
-    (void)destTexture;   // the stamps of a frame reach the picture together (FlushStamps)
-    const engine::Vector2 corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+    const engine::RectArea stamp{left, bottom, right - left, top - bottom};
+    const PictureBox covered = BrushMaterial::Covered(destTexture, stamp);
+    if (&destTexture == texRender.get()) {
+        undo.BeforeChange(destTexture, covered);
+        changedBox = changedBox.Union(covered);
+    }
     mat->SetMainTexture(brushTypeTexture);
     mat->SetColor(color);
-    mat->DrawQuad(pending, corners);
-    lastStampRect = {left, bottom, right - left, top - bottom};
+    mat->StampOnto(destTexture, stamp);
+    lastStampRect = stamp;
     ++stampCount;
 }
 
 void PaintManager::FlushStamps()
 {
-    if (pending.Commands().empty() || !texRender)
+    if (changedBox.Empty() || !texRender)
         return;
-    engine::Renderer* renderer = engine::Application::GetRenderer();
-    if (renderer && renderer->IsValid())
-        renderer->DrawOntoTexture(pending, *texRender);
-    pending.Clear();
+    texRender->MarkChanged();
+    const PictureBox changed = changedBox;
+    changedBox = {};
+    TellChanged(changed);
 }
 
 std::string PaintManager::NewPictureName()

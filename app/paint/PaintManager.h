@@ -4,19 +4,23 @@
 // gap to the last position so that fast strokes stay whole; the save key
 // writes the picture as PNG. It listens only while a board is open.
 //
-// The stamps of one frame are gathered and drawn into the picture in one go
-// at the end of the frame (one pass of the renderer instead of one per stamp).
+// A stamp changes only the picture's pixels under it; at the end of the frame
+// the picture is marked changed once, and whoever shows it is told the box
+// that changed. Each stroke can be taken back (StrokeUndo).
 // Positions arrive in screen pixels and are mapped onto the picture's own
 // size, so a window resized after the picture was made still draws under the
 // pointer.
 #include "app/core/Singleton.h"
 #include "app/paint/BrushMaterial.h"
+#include "app/paint/BrushTaper.h"
+#include "app/paint/PictureBox.h"
+#include "app/paint/StrokeUndo.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,17 +49,31 @@ public:
 
     BrushColor BrushColorType() const { return brushColorType; }
     void SetBrushColorType(BrushColor color) { brushColorType = color; }
+    // A colour of a screen's own over the palette's choice (a screen's inks); none: the palette.
+    void SetInk(std::optional<engine::Color> ink) { this->ink = ink; }
+    // The colour strokes take now.
+    engine::Color StrokeColor() const { return ink ? *ink : brushColor[std::size_t(brushColorType)]; }
     engine::Color ColorOf(BrushColor color) const { return brushColor[std::size_t(color)]; }
     float BrushScale() const { return brushScale; }
     void SetBrushScale(float scale) { brushScale = scale; }
+    // Stamps that thin with the pointer's speed (BrushTaper) over `brushScale`; off: every stamp its full size.
+    void SetTapering(bool on) { tapering = on; }
     // The stamp; none: nothing is drawn (and the log says so once).
     void SetBrushTexture(std::shared_ptr<engine::Texture> texture) { brushTypeTexture = std::move(texture); }
     BrushMaterial* Material() { return mat.get(); }
     void SetMaterial(std::unique_ptr<BrushMaterial> material) { mat = std::move(material); }
 
     const std::shared_ptr<engine::Texture>& Picture() const { return texRender; }
-    // Wipes the picture to transparent.
+    // Wipes the picture to transparent (strokes cannot be taken back past it).
     void ClearPicture();
+    // Takes the last stroke back (a stroke under way ends first); false when none is left.
+    bool UndoLastStroke();
+    bool CanUndo() const { return undo.CanUndo(); }
+    // Told, at the end of a frame that changed the picture and at a clear or
+    // an undo, the box of the picture that changed; none: nobody is told.
+    void SetOnPictureChanged(std::function<void(const PictureBox&)> onChanged) { pictureChanged = std::move(onChanged); }
+    // What the save key does while a screen over the board decides; none: SaveImageFile.
+    void SetSaveKeyAction(std::function<void()> action) { saveKeyAction = std::move(action); }
     // Writes the picture as a PNG of its own name in the persistent data folder.
     SaveResult SaveImageFile();
     const SaveResult& LastSave() const { return lastSave; }
@@ -76,10 +94,15 @@ private:
                    engine::Color color, float scale);
     void DrawBrush(engine::Texture& destTexture, engine::RectArea destRect, const engine::Texture& sourceTexture,
                    engine::Color color, float scale);
-    void Stamp(engine::Vector2 pos);
+    void Stamp(engine::Vector2 pos, float scale);
     void FlushStamps();
+    void TellChanged(const PictureBox& box);
     engine::Vector3 ToPicture(engine::Vector2 screenPosition) const;
+public:
+    // A name of its own for a picture saved now in the persistent data folder.
     static std::string NewPictureName();
+
+private:
 
     std::shared_ptr<engine::Texture> texRender;   // the picture: screen width × height, RGBA
     std::shared_ptr<engine::Texture> saveRender;  // the copy a save reads
@@ -97,7 +120,14 @@ private:
     bool listening = false;
     std::optional<engine::RectArea> paintArea;
     bool pressInArea = true;                      // the press that began the held pointer was inside
-    engine::DrawList pending;                     // this frame's stamps, not yet in the picture
+    PictureBox changedBox;                        // this frame's stamps, not yet told
+    StrokeUndo undo;
+    std::optional<engine::Color> ink;
+    bool tapering = false;
+    BrushTaper taper;
+    float stampScale = 0;                         // the scale of the last stamp of the stroke
+    std::function<void(const PictureBox&)> pictureChanged;
+    std::function<void()> saveKeyAction;
     int stampCount = 0;
     engine::RectArea lastStampRect;
     bool toldNoBrush = false;

@@ -16,14 +16,19 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -59,6 +64,17 @@ int Fail(const std::string& message, int code)
     return code;
 }
 
+// `code`, or 1 when what was written to stdout did not all reach it (a full
+// disk, a closed pipe), as GNU programs answer.
+int CheckedStdout(int code)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return code;
+    const int cause = errno;
+    return Fail(std::string("cannot write the output: ") + std::strerror(cause ? cause : EIO), 1);
+}
+
+
 // --export-history FILE: the stored days as CSV, without a window or the record.
 int ExportHistory(const std::string& path)
 {
@@ -67,7 +83,7 @@ int ExportHistory(const std::string& path)
     if (!HistoryCsv::Export(path, history.Days(), error))
         return Fail("cannot write the merit history to " + path + ": " + error, 1);
     std::printf("woodenfish: %zu days of merit written to %s\n", history.Days().size(), path.c_str());
-    return 0;
+    return CheckedStdout(0);
 }
 
 // The shipped settings (or --settings FILE), then the user's own file over
@@ -80,13 +96,33 @@ bool LoadSettings(const CommandLine& options, const DataLayout& layout, std::str
         return false;
     }
     std::string user = UserFolders::SettingsFile();
+    if (user.empty())
+        return true; // no home folder, so no settings of the user's own
     std::vector<std::string> problems;
     if (!engine::Settings::LoadOver(user, problems)) {
         for (const std::string& problem : problems)
             std::fprintf(stderr, "woodenfish: %s\n", problem.c_str());
-        std::fprintf(stderr, "woodenfish: %s is not used; the shipped settings are\n", user.c_str());
+        std::fprintf(stderr, "woodenfish: %s is not used; the app starts with the shipped settings\n", user.c_str());
     }
     return true;
+}
+
+// The lock file inside the data folder that keeps a second copy out.
+constexpr const char* LockFileName = "woodenfish.lock";
+
+// Two copies on one folder would each write their own count over the other's.
+bool LockDataFolder(engine::FolderLock& lock, const std::string& folder, std::string& error)
+{
+    switch (lock.Take(folder, LockFileName, error)) {
+    case engine::FolderLock::Outcome::Held:
+        return true;
+    case engine::FolderLock::Outcome::HeldByOther:
+        error = "woodenfish is already open on the data folder " + folder + "; use that copy, or close it first";
+        return false;
+    case engine::FolderLock::Outcome::Failed:
+        break;
+    }
+    return false;
 }
 
 // The size asked for on the command line, else the one the window was left at.
@@ -112,7 +148,7 @@ int AppLauncher::Run(int argc, char** argv)
         return Fail(error + "\n" + CommandLine::Usage(), 2);
     if (options.help || options.version) {
         std::fputs((options.help ? CommandLine::Help() : CommandLine::Version()).c_str(), stdout);
-        return 0;
+        return CheckedStdout(0);
     }
 
     if (options.clock)
@@ -134,14 +170,17 @@ int AppLauncher::Run(int argc, char** argv)
     engine::Paths::SetInstallDataPath(layout->installData);
     engine::Paths::SetResourcesPath(layout->assets + "/resources");
     std::string persistent = options.dataDir.empty() ? UserFolders::DataFolder() : options.dataDir;
-    std::error_code fsError;
-    fs::create_directories(persistent + "/appdata", fsError);
-    if (fsError)
-        return Fail("cannot create the data folder " + persistent + ": " + fsError.message(), 2);
+    if (persistent.empty())
+        return Fail("no home folder to keep the data in: set HOME or XDG_DATA_HOME, or give --data-dir DIR", 2);
+    if (!engine::FileSystem::CreateDirectories(persistent + "/appdata", error))
+        return Fail("no data folder: " + error, 2);
     engine::Paths::SetPersistentDataPath(persistent);
     engine::Paths::SetApplicationDataPath(persistent + "/appdata");
     if (!options.exportHistory.empty())
         return ExportHistory(options.exportHistory);
+    engine::FolderLock folderLock;
+    if (!LockDataFolder(folderLock, persistent, error))
+        return Fail(error, 1);
     if (auto font = engine::Settings::String("app.font_file", ""); !font.empty())
         engine::FontLibrary::SetFontFile(font);
 
@@ -151,6 +190,8 @@ int AppLauncher::Run(int argc, char** argv)
     engine::ApplicationOptions appOptions;
     appOptions.headless = options.headless;
     appOptions.fixedStep = options.fixedStep;
+    appOptions.drawing = options.drawing.value_or(
+        engine::WindowDrawingNamed(engine::Settings::String("window.renderer", "auto")).value_or(engine::WindowDrawing::Auto));
     PlaceWindow(options, appOptions);
     appOptions.title = engine::Settings::String("app.display_name", "woodenfish");
     appOptions.iconFile = engine::Paths::ResourcesPath() + IconResource;
@@ -178,6 +219,7 @@ int AppLauncher::Run(int argc, char** argv)
     if (UserDataManager::HasInstance())
         UserDataManager::Instance().Flush();
     engine::Application::Close();
-    std::fflush(stdout);
-    return code;
+    // The journal goes back into the database, which is left alone on disk.
+    engine::KeyValueStore::Close();
+    return CheckedStdout(code);
 }

@@ -5,6 +5,7 @@
 #include <BuildInfo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace {
 constexpr double MinFixedStep = 0.001, MaxFixedStep = 1;
 constexpr long long MinSide = 64, MaxSide = 8192;
 
-enum class Option { Headless, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
+enum class Option { Headless, Renderer, FixedStep, Script, Settings, DataDir, Assets, Size, Clock, ExportHistory, Verbose, Help, Version };
 
 struct OptionInfo {
     Option option;
@@ -25,8 +26,9 @@ struct OptionInfo {
     std::string_view help;       // one line
 };
 
-constexpr OptionInfo Options[] = {
+constexpr OptionInfo OptionTable[] = {
     {Option::Headless, "--headless", "", "", "run without a window or a sound device"},
+    {Option::Renderer, "--renderer", "", "WAY", "draw the window: gpu, software (in memory) or auto"},
     {Option::Script, "--script", "", "FILE", "drive the app by the commands in FILE"},
     {Option::FixedStep, "--fixed-step", "", "SECONDS", "game time per frame (headless: 1/90)"},
     {Option::Size, "--size", "", "WIDTHxHEIGHT", "window size in points (default: as last left)"},
@@ -42,7 +44,7 @@ constexpr OptionInfo Options[] = {
 
 const OptionInfo* Find(std::string_view name)
 {
-    for (const OptionInfo& info : Options)
+    for (const OptionInfo& info : OptionTable)
         if (name == info.name || (!info.shortName.empty() && name == info.shortName))
             return &info;
     return nullptr;
@@ -73,6 +75,21 @@ bool ParseSize(const std::string& text, CommandLine& out, std::string& error)
     return true;
 }
 
+// Whether the calendar has that day: no 29 February outside leap years.
+bool IsCalendarDay(int year, int month, int day)
+{
+    return std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                       std::chrono::day(unsigned(day))).ok();
+}
+
+bool ParseRenderer(const std::string& text, CommandLine& out, std::string& error)
+{
+    out.drawing = engine::WindowDrawingNamed(text);
+    if (!out.drawing)
+        error = "--renderer needs gpu, software or auto, not \"" + text + "\"";
+    return out.drawing.has_value();
+}
+
 bool ParseClock(const std::string& text, CommandLine& out, std::string& error)
 {
     engine::LocalDateTime at;
@@ -82,6 +99,7 @@ bool ParseClock(const std::string& text, CommandLine& out, std::string& error)
     bool valid = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &at.year, &at.month, &at.day, &at.hour, &at.minute,
                              &at.second, &tail) == 6
               && within(at.year, 1971, 2037) && within(at.month, 1, 12) && within(at.day, 1, 31)
+              && IsCalendarDay(at.year, at.month, at.day)
               && within(at.hour, 0, 23) && within(at.minute, 0, 59) && within(at.second, 0, 59);
     if (!valid) {
         error = "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"" + text + "\"";
@@ -101,6 +119,7 @@ bool Apply(Option option, const std::string& value, CommandLine& out, std::strin
     case Option::FixedStep: return ParseFixedStep(value, out, error);
     case Option::Size: return ParseSize(value, out, error);
     case Option::Clock: return ParseClock(value, out, error);
+    case Option::Renderer: return ParseRenderer(value, out, error);
     case Option::Script: out.scriptFile = value; return true;
     case Option::Settings: out.settingsFile = value; return true;
     case Option::DataDir: out.dataDir = value; return true;
@@ -114,10 +133,18 @@ bool Apply(Option option, const std::string& value, CommandLine& out, std::strin
 
 std::string CommandLine::Usage()
 {
-    return "usage: woodenfish [--headless] [--fixed-step SECONDS] [--script FILE] [--settings FILE]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--size WIDTHxHEIGHT] [--verbose]\n"
-           "                  [--export-history FILE] [--help] [--version]\n"
-           "Try 'woodenfish --help' for more information.\n";
+    // Every option in brackets, wrapped under the program's name.
+    const std::string lead = "usage: woodenfish ";
+    std::string text = lead, line;
+    for (const OptionInfo& info : OptionTable) {
+        std::string item = "[" + std::string(info.name) + (info.value.empty() ? "" : " " + std::string(info.value)) + "]";
+        if (!line.empty() && lead.size() + line.size() + 1 + item.size() > 80) {
+            text += line + "\n" + std::string(lead.size(), ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + item;
+    }
+    return text + line + "\nTry 'woodenfish --help' for more information.\n";
 }
 
 std::string CommandLine::Help()
@@ -130,11 +157,11 @@ std::string CommandLine::Help()
         return text;
     };
     size_t column = 0;
-    for (const OptionInfo& info : Options)
+    for (const OptionInfo& info : OptionTable)
         column = std::max(column, left(info).size() + 2);
     std::string text = "usage: woodenfish [OPTION]...\n"
                        "Strike the wooden fish and count the merit.\n\n";
-    for (const OptionInfo& info : Options) {
+    for (const OptionInfo& info : OptionTable) {
         std::string line = left(info);
         line.resize(column, ' ');
         text += "  " + line + std::string(info.help) + "\n";
@@ -145,12 +172,25 @@ std::string CommandLine::Help()
     return text;
 }
 
+std::vector<CommandLine::OptionText> CommandLine::Options()
+{
+    std::vector<OptionText> texts;
+    for (const OptionInfo& info : OptionTable)
+        texts.push_back({info.name, info.shortName, info.value, info.help});
+    return texts;
+}
+
 std::string CommandLine::Version() { return std::string("woodenfish ") + WOODENFISH_VERSION + "\n"; }
 
 bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& error)
 {
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
         std::string_view name = arg;
         std::optional<std::string> inlineValue;
         if (arg.starts_with("--"))
@@ -158,10 +198,11 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
                 name = arg.substr(0, equals);
                 inlineValue = std::string(arg.substr(equals + 1));
             }
-        const OptionInfo* info = Find(name);
+        const OptionInfo* info = optionsEnded ? nullptr : Find(name);
         if (!info) {
-            error = arg.starts_with("-") ? "unknown option \"" + std::string(name) + "\""
-                                         : "unexpected argument \"" + std::string(arg) + "\"";
+            // The program takes no operands: after "--" every word is one too many.
+            error = arg.starts_with("-") && !optionsEnded ? "unknown option \"" + std::string(name) + "\""
+                                                          : "unexpected argument \"" + std::string(arg) + "\"";
             return false;
         }
         std::string value;
@@ -176,6 +217,11 @@ bool CommandLine::Parse(int argc, char** argv, CommandLine& out, std::string& er
             value = argv[++i];
         } else {
             error = std::string(info->name) + " needs a value (" + std::string(info->value) + ")";
+            return false;
+        }
+        // An empty name would mean the current folder or the default one.
+        if ((info->value == "FILE" || info->value == "DIR") && value.empty()) {
+            error = std::string(info->name) + " needs a " + std::string(info->value) + ", not an empty value";
             return false;
         }
         if (!Apply(info->option, value, out, error))

@@ -2,11 +2,15 @@
 // The command line of woodenfish, read as GNU programs read theirs: long
 // options with their value after a space or an "=", --help listing every
 // option on one line, --version, and a message with the usage for anything
-// else. One table of options serves both the parser and the help.
+// else. One table of options serves the parser, the usage, the help and the
+// manual page.
+#include "engine/render/WindowDrawing.h"
 #include "engine/time/Clock.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct CommandLine {
     struct Size {
@@ -15,6 +19,7 @@ struct CommandLine {
     };
 
     bool headless = false;
+    std::optional<engine::WindowDrawing> drawing; // --renderer gpu|software|auto; none: the setting window.renderer
     std::optional<float> fixedStep;      // --fixed-step S (headless default 1/90)
     std::string scriptFile;              // --script FILE
     std::string settingsFile;            // --settings FILE (instead of the shipped settings)
@@ -35,4 +40,14 @@ struct CommandLine {
     static std::string Help();
     // "woodenfish" and the project's version.
     static std::string Version();
+
+    // One option as the help shows it, for other renderings of the same table
+    // (the manual page).
+    struct OptionText {
+        std::string_view name;       // "--script"
+        std::string_view shortName;  // "-h" or empty
+        std::string_view value;      // "FILE"; empty: a switch
+        std::string_view help;       // one line
+    };
+    static std::vector<OptionText> Options();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/crypto/DesCbc.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/WindowDrawing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +43,7 @@ bool Policy(const std::string& value)
 {
     return value == "adult" || value == "minor" || value == "unverified" || value == "offline";
 }
+bool DrawingName(const std::string& value) { return engine::WindowDrawingNamed(value).has_value(); }
 bool ServerAddress(const std::string& value)
 {
     return value.starts_with("https://") || value.starts_with("http://") || value.starts_with("file://");
@@ -65,6 +67,7 @@ const Rule Rules[] = {
     {"app.debug_show", Kind::Boolean, Need::Optional, Switch},
     {"app.display_name", Kind::Text, Need::Optional, "a name", NotEmpty},
     {"app.font_file", Kind::Text, Need::Optional, "a font file's path, or empty", AnyText},
+    {"window.renderer", Kind::Text, Need::Optional, "gpu, software or auto", DrawingName},
     {"store.key", Kind::Text, Need::Required, "8 ASCII characters", EightAscii},
     {"store.iv", Kind::Text, Need::Required, "8 ASCII characters", EightAscii},
     {"songs.server_base_url", Kind::Text, Need::Required, "an address such as https://host/", ServerAddress},

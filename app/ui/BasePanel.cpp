@@ -19,8 +19,11 @@ void BasePanel::InitPanel(const PanelConfig& panelConfig)
     }
     panelTrans = panelObj->Rect();
     panelContainer = panelObj->GetComponent<PanelContainer>();
-    if (panelContainer)
-        panelContainer->PackDic();
+    if (PanelContainer* container = panelContainer.Get()) {
+        container->PackDic();
+        for (const ViewEntry& entry : Children())
+            entry.ApplyTo(*this, *container);
+    }
     OnAwaken();
     Init();
 }

@@ -2,15 +2,19 @@
 // The view half of a screen: built from the panel's resource template under
 // its layer root, shown and hidden without animation, with its named children
 // reached through the template's PanelContainer. Screens override the steps
-// they need: OnAwaken (find children, bind buttons), Init (set up once),
+// they need: Children (the table of named children and buttons they read,
+// applied before OnAwaken), OnAwaken (what the table cannot say), Init (set up once),
 // RefreshPanel (redraw on every opening) and, calling the base first,
 // OnOpenPanel and ClosePanel.
 #include "app/ui/PanelBtnType.h"
 #include "app/ui/PanelConfig.h"
 #include "app/ui/PanelContainer.h"
+#include "app/ui/ViewEntry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIRect.h"
+
+#include <span>
 
 class BasePanel : public engine::Tracked {
 public:
@@ -31,6 +35,9 @@ public:
     PanelLayer GetPanelLayer() const { return panelLayer; }
     PanelCloseType GetPanelCloseType() const { return panelCloseType; }
     engine::SceneObject* PanelObj() const { return panelObj.Get(); }
+
+    // What the view reads from its template's PanelContainer, in order.
+    virtual std::span<const ViewEntry> Children() const { return {}; }
 
 protected:
     BasePanel() = default;

@@ -137,8 +137,9 @@ void RunFrameOf(float step, FrameDraw draw, SteadyClock::time_point started, flo
     if (events.redraw)
         state.redraw = true;
     state.frameChanged = events.any;
-    if (state.driver)
-        state.driver();
+    // A copy: the driver may hand the frames back (SetFrameDriver) while it runs.
+    if (auto driver = state.driver)
+        driver();
     BackButton::Step();
     // Fixed steps of 0.02 s of game time, as many as this frame covers; a rest owes none.
     state.fixedAccumulator += (step - rested) * Time::TimeScale();
@@ -191,7 +192,7 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
             SDL_Quit();
             return false;
         }
-        if (!state.renderer->CreateForWindow(state.window)) {
+        if (!state.renderer->CreateForWindow(state.window, options.drawing)) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             SDL_DestroyWindow(state.window);
             state.window = nullptr;

@@ -8,6 +8,7 @@
 // picture 90 times a second.
 #include "engine/app/WindowPlacement.h"
 #include "engine/core/Math.h"
+#include "engine/render/WindowDrawing.h"
 #include "engine/time/FrameNeed.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ struct ApplicationOptions {
     std::optional<WindowPosition> windowPosition;   // none: centred
     std::string title = "woodenfish";
     std::string iconFile;               // the window's icon (SVG or PNG); empty: none
+    WindowDrawing drawing = WindowDrawing::Auto;   // how a window is drawn
     Color clearColor{0.08f, 0.06f, 0.05f, 1};
 };
 

@@ -41,6 +41,7 @@ struct RunState {
     double waitUntil = 0;   // unscaled time
     long framesLeft = 0;
     Gesture gesture;
+    bool staying = false;   // "stay" ran: the app goes on undriven
 };
 
 RunState& State()
@@ -122,7 +123,7 @@ bool ScriptRunner::Load(const std::string& file, std::string& error)
 bool ScriptRunner::Parse(const std::string& text, const std::string& source, std::string& error)
 {
     static const std::set<std::string> verbs{"wait", "frames", "press", "click", "drag", "scroll", "hold",
-                                             "key", "print", "expect", "screenshot", "quit"};
+                                             "key", "print", "expect", "screenshot", "quit", "stay"};
     auto& state = State();
     state = RunState{};
     state.source = source;
@@ -148,7 +149,7 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
             error = where + "unknown command \"" + command.verb + "\"";
             return false;
         }
-        bool needsName = command.verb != "quit";
+        bool needsName = command.verb != "quit" && command.verb != "stay";
         if (needsName && command.name.empty()) {
             error = where + "\"" + command.verb + "\" needs an argument";
             return false;
@@ -206,7 +207,9 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
 void ScriptRunner::Drive()
 {
     Step();
-    if (Finished())
+    if (State().staying)
+        Application::SetFrameDriver({});
+    else if (Finished())
         Application::Quit(0);
 }
 
@@ -294,6 +297,10 @@ void ScriptRunner::Step()
         }
         if (verb == "quit") {
             Application::Quit(0);
+            return;
+        }
+        if (verb == "stay") {
+            state.staying = true;
             return;
         }
         if (verb == "key") {

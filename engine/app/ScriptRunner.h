@@ -6,7 +6,8 @@
 // script is checked before the first frame; an unknown command, a number out
 // of range or a missing object stops the run with exit code 2 and names the
 // line. A run driven by a script ends with it: with 0 when it runs out without
-// "quit".
+// "quit". After "stay" the app goes on undriven, as a person left it (a window
+// rests between frames again), until it is closed.
 #include <string>
 #include <vector>
 

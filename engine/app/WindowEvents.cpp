@@ -43,6 +43,13 @@ void WindowEvents::UpdateScreenSize(SDL_Window* window, SDL_Renderer* renderer)
     Screen::Set(w, h, dpi);
 }
 
+bool WindowEvents::QuitsOnKey(std::int32_t key, std::uint16_t modifiers)
+{
+    const bool ctrl = modifiers & KMOD_CTRL;
+    const bool others = modifiers & (KMOD_SHIFT | KMOD_ALT | KMOD_GUI);
+    return key == SDLK_q && ctrl && !others;
+}
+
 WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* renderer)
 {
     Polled polled;
@@ -87,6 +94,10 @@ WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* render
         case SDL_KEYDOWN:
             if (event.key.repeat)
                 break;
+            if (QuitsOnKey(event.key.keysym.sym, event.key.keysym.mod)) {
+                Application::Quit(0);
+                break;
+            }
             switch (event.key.keysym.sym) {
             case SDLK_SPACE: InputFeed::KeyDown(Key::Space); break;
             case SDLK_RETURN:
@@ -103,7 +114,9 @@ WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* render
                 InputFeed::KeyDown(Key::F11);
                 break;
             default:
-                if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                if (event.key.keysym.sym == SDLK_z && (event.key.keysym.mod & KMOD_CTRL))
+                    InputFeed::KeyDown(Key::Undo);
+                else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
                     InputFeed::KeyDown(Key::Letter, char(event.key.keysym.sym));
                 else if (event.key.keysym.sym >= SDLK_F1 && event.key.keysym.sym <= SDLK_F12)
                     InputFeed::KeyDown(Key(int(Key::F1) + int(event.key.keysym.sym - SDLK_F1)));

@@ -3,10 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/time/BusyComponents.h"
+#include "engine/time/PacedStep.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -84,7 +86,29 @@ void ParticleSystem::Simulate(float seconds)
     Emit(whole);
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update()
+{
+    if (settings_.frameRate <= 0) {
+        Simulate(Time::DeltaTime());
+        return;
+    }
+    // The particles move once a step, by all the time since the last one.
+    unstepped_ += Time::DeltaTime();
+    const long long step = PacedStep::At(Time::GameTime(), settings_.frameRate).index;
+    if (step == shownStep_)
+        return;
+    shownStep_ = step;
+    Simulate(std::exchange(unstepped_, 0.0f));
+}
+
+FrameNeed ParticleSystem::Need() const
+{
+    if (!playing_ && particles_.empty())
+        return FrameNeed::None();
+    if (settings_.frameRate <= 0)
+        return FrameNeed::Now();
+    return FrameNeed::OnClock(PacedStep::At(Time::GameTime(), settings_.frameRate).untilNext, Time::TimeScale());
+}
 
 void ParticleSystem::Draw(DrawList& list) const
 {

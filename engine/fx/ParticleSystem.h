@@ -30,6 +30,7 @@ struct ParticleSettings {
     Vector2 gravity{0, -300};      // units per second squared
     float spreadDegrees = 360;     // cone around straight up; 360 is every direction
     bool playOnAwake = false;
+    float frameRate = 0;           // steps a second on the game clock's shared grid (PacedStep); 0: every frame
 };
 
 class ParticleSystem : public Graphic {
@@ -62,8 +63,9 @@ public:
     // Removes every living particle.
     void Clear();
     bool IsPlaying() const { return playing_; }
-    // Every frame while playing or while particles are still in the air.
-    FrameNeed Need() const { return playing_ || !particles_.empty() ? FrameNeed::Now() : FrameNeed::None(); }
+    // While playing or while particles are still in the air: every frame, or
+    // at the next step of its frame rate.
+    FrameNeed Need() const;
     int ParticleCount() const { return int(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
 
@@ -85,6 +87,8 @@ private:
     bool playing_ = false;
     float cycleTime_ = 0;          // seconds into the current cycle
     float owed_ = 0;               // fractional particles owed by the rate
+    float unstepped_ = 0;          // game seconds not yet simulated (paced systems)
+    long long shownStep_ = -1;     // the step last simulated (paced systems)
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@ bool Input::KeyNamed(const std::string& name, Key& key, char& letter)
         {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}, {"backspace", Key::Backspace},
         {"f1", Key::F1}, {"f2", Key::F2}, {"f3", Key::F3}, {"f4", Key::F4}, {"f5", Key::F5}, {"f6", Key::F6},
         {"f7", Key::F7}, {"f8", Key::F8}, {"f9", Key::F9}, {"f10", Key::F10}, {"f11", Key::F11}, {"f12", Key::F12},
+        {"undo", Key::Undo},
     };
     std::string lower;
     for (char c : name)

@@ -12,8 +12,9 @@
 
 namespace engine {
 
+// Undo is the desktop's undo chord (Ctrl+Z), not a key of its own.
 enum class Key { Space, Enter, Escape, Left, Right, Up, Down, Backspace, Letter,
-                 F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+                 F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Undo };
 
 class Input {
 public:

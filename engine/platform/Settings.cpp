@@ -1,13 +1,23 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/TomlNesting.h"
+
 #include <toml++/toml.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace engine {
 namespace {
+
+// A settings file is a few kilobytes; anything near this is no settings file.
+constexpr std::size_t MostSettingsBytes = 1 << 20;
+
+std::string TooDeep(const std::string& sourceName)
+{
+    return sourceName + ": a key has more than " + std::to_string(TomlNesting::MostKeyParts) + " dotted parts";
+}
 
 toml::table& Table()
 {
@@ -30,6 +40,10 @@ std::string ParseMessage(const toml::parse_error& failure, const std::string& so
 
 bool Parse(const std::string& text, const std::string& sourceName, std::string& error)
 {
+    if (!TomlNesting::Within(text)) {
+        error = TooDeep(sourceName);
+        return false;
+    }
     try {
         Table() = toml::parse(text, sourceName);
         return true;
@@ -123,13 +137,8 @@ void Merge(toml::table& into, const toml::table& over, const std::string& prefix
 
 bool Settings::Load(const std::string& path, std::string& error)
 {
-    try {
-        Table() = toml::parse_file(path);
-        return true;
-    } catch (const toml::parse_error& failure) {
-        error = ParseMessage(failure, path);
-        return false;
-    }
+    const std::optional<std::string> text = RegularFile::Read(path, MostSettingsBytes, error);
+    return text && Parse(*text, path, error);
 }
 
 bool Settings::LoadText(const std::string& text, std::string& error) { return Parse(text, "settings", error); }
@@ -139,18 +148,21 @@ bool Settings::LoadOver(const std::string& path, std::vector<std::string>& probl
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored))
         return true;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        problems.push_back(path + ": cannot be read");
+    std::string error;
+    const std::optional<std::string> text = RegularFile::Read(path, MostSettingsBytes, error);
+    if (!text) {
+        problems.push_back(error);
         return false;
     }
-    return LoadTextOver(text.str(), path, problems);
+    return LoadTextOver(*text, path, problems);
 }
 
 bool Settings::LoadTextOver(const std::string& text, const std::string& sourceName, std::vector<std::string>& problems)
 {
+    if (!TomlNesting::Within(text)) {
+        problems.push_back(TooDeep(sourceName));
+        return false;
+    }
     toml::table over;
     try {
         over = toml::parse(text, sourceName);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SvgSize.h"
+#include "engine/storage/FileSystem.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,6 +29,44 @@ std::shared_ptr<Texture> Wrap(SDL_Surface* surface, const std::string& name)
         return nullptr;
     return texture;
 }
+
+// The bytes an encoder writes, kept in memory (SDL's memory streams have a fixed size).
+struct PngBytes {
+    std::string bytes;
+    std::size_t position = 0;
+
+    SDL_RWops* Open()
+    {
+        SDL_RWops* ops = SDL_AllocRW();
+        if (!ops)
+            return nullptr;
+        ops->type = SDL_RWOPS_UNKNOWN;
+        ops->hidden.unknown.data1 = this;
+        ops->size = [](SDL_RWops* self) { return Sint64(Of(self).bytes.size()); };
+        ops->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            PngBytes& out = Of(self);
+            const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(out.position)
+                                                                                  : Sint64(out.bytes.size());
+            if (base + offset < 0)
+                return -1;
+            out.position = std::size_t(base + offset);
+            return Sint64(out.position);
+        };
+        ops->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        ops->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+            PngBytes& out = Of(self);
+            const std::size_t length = size * count;
+            if (out.bytes.size() < out.position + length)
+                out.bytes.resize(out.position + length);
+            std::copy_n(static_cast<const char*>(data), length, out.bytes.begin() + std::ptrdiff_t(out.position));
+            out.position += length;
+            return count;
+        };
+        ops->close = [](SDL_RWops*) { return 0; };
+        return ops;
+    }
+    static PngBytes& Of(SDL_RWops* ops) { return *static_cast<PngBytes*>(ops->hidden.unknown.data1); }
+};
 
 bool HasSizedSvgTag(std::string_view text)
 {
@@ -158,24 +197,33 @@ std::shared_ptr<Texture> ImageFile::LoadFromMemory(const void* data, std::size_t
     return Wrap(IMG_Load_RW(source, 1), name);
 }
 
+std::optional<std::string> ImageFile::EncodePng(const Texture& texture, std::string& error)
+{
+    SDL_Surface* surface = texture.Surface();
+    if (!surface) {
+        error = "the texture has no pixels";
+        return std::nullopt;
+    }
+    PngBytes bytes;
+    SDL_RWops* out = bytes.Open();
+    const bool encoded = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (out)
+        SDL_FreeRW(out);
+    if (!encoded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    return std::move(bytes.bytes);
+}
+
 bool ImageFile::SavePng(const Texture& texture, const std::string& path)
 {
-    if (!texture.Surface()) {
-        Log::Error("Cannot save image " + path + ": the texture has no pixels");
-        return false;
-    }
-    // Written beside and renamed over, so a crash never leaves half a picture.
-    std::string temporary = path + ".tmp";
-    if (IMG_SavePNG(texture.Surface(), temporary.c_str()) != 0) {
-        Log::Error("Cannot save image " + path + ": " + IMG_GetError());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("Cannot save image " + path + ": " + error.message());
-        std::remove(temporary.c_str());
+    std::string error;
+    std::optional<std::string> png = EncodePng(texture, error);
+    // Written through a synced temporary file renamed over the name: a full disk
+    // or a crash leaves the old file or none, never an empty or half picture.
+    if (!png || !FileSystem::WriteAtomic(path, *png, error)) {
+        Log::Error("Cannot save image " + path + ": " + error);
         return false;
     }
     return true;

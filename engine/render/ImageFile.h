@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     // as the texture's name. SVG is recognised by its content, sized as LoadSvg.
     static std::shared_ptr<Texture> LoadFromMemory(const void* data, std::size_t size, const std::string& name,
                                                    int svgWidth = 0, int svgHeight = 0);
+    // The texture as PNG bytes; none, with the reason, when it cannot be encoded.
+    static std::optional<std::string> EncodePng(const Texture& texture, std::string& error);
+    // Replaces `path` durably (FileSystem::WriteAtomic): on failure no new file is left.
     static bool SavePng(const Texture& texture, const std::string& path);
 };
 

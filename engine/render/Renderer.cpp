@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -26,27 +27,61 @@ bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b
 
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// The OpenGL renderer string behind an SDL renderer; empty when it is not OpenGL.
+std::string GlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    constexpr unsigned GlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(GlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 } // namespace
 
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() { Destroy(); }
 
-bool Renderer::CreateForWindow(SDL_Window* window)
+bool Renderer::CreateForWindow(SDL_Window* window, WindowDrawing drawing)
 {
     assert(window && "CreateForWindow needs a window");
     Destroy();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) {
-        Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (drawing != WindowDrawing::Software && CreateGpu(window)) {
+        std::string gpu = GlRendererName(renderer_);
+        if (drawing == WindowDrawing::Gpu || !IsSoftwareRasteriser(gpu))
+            return Setup();
+        Log::Info("The GPU is a software rasteriser (" + gpu + "): drawing in memory");
+        Destroy();
     }
-    if (!renderer_) {
+    if (!CreateInMemory(window)) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return false;
     }
     return Setup();
+}
+
+bool Renderer::CreateGpu(SDL_Window* window)
+{
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
+    return renderer_ != nullptr;
+}
+
+bool Renderer::CreateInMemory(SDL_Window* window)
+{
+    // The window's surface in plain memory (shared with the X server where it
+    // can), never a texture of another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_)
+        window_ = window;
+    return renderer_ != nullptr;
 }
 
 bool Renderer::CreateHeadless(int width, int height)
@@ -92,6 +127,9 @@ void Renderer::Destroy()
     pictures_.Clear();
     frameKnown_ = false;
     shown_.clear();
+    unpresented_.clear();
+    unpresentedWhole_ = false;
+    window_ = nullptr;
     if (target_) {
         SDL_DestroyTexture(target_);
         target_ = nullptr;
@@ -132,6 +170,7 @@ void Renderer::BeginFrame(Color clear)
     ReleaseDeadUploads();
     SetDrawColor(renderer_, clear);
     SDL_RenderClear(renderer_);
+    unpresentedWhole_ = true;
 }
 
 void Renderer::Draw(const DrawList& list)
@@ -180,6 +219,7 @@ bool Renderer::DrawFrame(const DrawList& list, Color clear)
         for (const PixelRect& rect : damage)
             DrawCommands(list, height, &rect);
         stats_.damaged = int(damage.size());
+        unpresented_.insert(unpresented_.end(), damage.begin(), damage.end());
         damage_ = std::move(damage);
     }
     pictures_.EndFrame();
@@ -193,8 +233,27 @@ bool Renderer::DrawFrame(const DrawList& list, Color clear)
 
 void Renderer::Present()
 {
-    if (renderer_)
+    if (!renderer_)
+        return;
+    if (!DrawsInMemory()) {
         SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    int failed = 0;
+    if (unpresentedWhole_) {
+        failed = SDL_UpdateWindowSurface(window_);
+    } else if (!unpresented_.empty()) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(unpresented_.size());
+        for (const PixelRect& rect : unpresented_)
+            rects.push_back(ToSdl(rect));
+        failed = SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    }
+    if (failed != 0)
+        Log::Warning(std::string("Cannot show the frame: ") + SDL_GetError());
+    unpresented_.clear();
+    unpresentedWhole_ = false;
 }
 
 std::shared_ptr<Texture> Renderer::ReadPixels()

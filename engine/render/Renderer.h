@@ -7,13 +7,15 @@
 // once its Texture is gone.
 //
 // Where the frame's pixels survive Present (SDL's software renderer, headless
-// or on a window), DrawFrame redraws only the rectangles where the new list's
-// picture differs from the last one's (FrameDamage); a GPU redraws it all.
+// or on the window's surface), DrawFrame redraws only the rectangles where the
+// new list's picture differs from the last one's (FrameDamage), and a window
+// is sent only those rectangles; a GPU redraws it all.
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowDrawing.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,8 +46,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Accelerated when possible, else software; no vsync (the frame loop paces itself).
-    bool CreateForWindow(SDL_Window* window);
+    // Gpu: accelerated when possible, else software. Software: SDL's software
+    // renderer on the window's surface. Auto: the GPU unless it is a software
+    // rasteriser. No vsync (the frame loop paces itself).
+    bool CreateForWindow(SDL_Window* window, WindowDrawing drawing = WindowDrawing::Auto);
     // A software renderer on an RGBA surface of this size; works without SDL video.
     bool CreateHeadless(int width, int height);
     // Headless: a new frame surface of this size (uploads are redone). Window: the
@@ -55,6 +59,8 @@ public:
 
     bool IsValid() const { return renderer_ != nullptr; }
     bool IsHeadless() const { return surface_ != nullptr; }
+    // A window drawn by the software renderer, sent only what changed.
+    bool DrawsInMemory() const { return window_ != nullptr && software_; }
     // Size of the frame in pixels (the window's drawable size or the headless surface).
     int Width() const;
     int Height() const;
@@ -72,6 +78,8 @@ public:
     bool Shows(const DrawList& list) const;
     // The rectangles the last DrawFrame drew; the whole frame when it drew all.
     const std::vector<PixelRect>& LastDamage() const { return damage_; }
+    // Shows the frame: on the window's surface only the rectangles drawn since
+    // the last Present.
     void Present();
     // The frame drawn so far, as RGBA pixels (take it before Present on a window).
     std::shared_ptr<Texture> ReadPixels();
@@ -97,6 +105,9 @@ private:
     };
 
     bool Setup();
+    bool CreateGpu(SDL_Window* window);
+    bool CreateInMemory(SDL_Window* window);
+    void NotePresented(const std::vector<PixelRect>& drawn);
     bool DrawIntoTexture(const DrawList& list, Texture& target, const std::optional<Color>& clear);
     // The uploaded form of a texture; false when the command is to be skipped.
     bool Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gpu);
@@ -118,6 +129,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;        // the headless frame
+    SDL_Window* window_ = nullptr;
     SDL_Texture* target_ = nullptr;         // reused by DrawToTexture
     int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Texture*, Upload> uploads_;
@@ -133,6 +145,8 @@ private:
     int shownWidth_ = 0, shownHeight_ = 0;
     bool frameKnown_ = false;
     std::vector<PixelRect> damage_;
+    std::vector<PixelRect> unpresented_;    // drawn since the last Present
+    bool unpresentedWhole_ = false;
 };
 
 } // namespace engine

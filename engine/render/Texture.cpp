@@ -170,6 +170,19 @@ void Texture::SetPixel(int x, int row, Color color)
     MarkChanged();
 }
 
+std::uint8_t* Texture::Row(int row)
+{
+    return const_cast<std::uint8_t*>(static_cast<const Texture*>(this)->Row(row));
+}
+
+const std::uint8_t* Texture::Row(int row) const
+{
+    SDL_Surface* surface = Surface();
+    if (!surface || row < 0 || row >= surface->h)
+        return nullptr;
+    return static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
+}
+
 void Texture::Fill(Color color)
 {
     if (!Surface())

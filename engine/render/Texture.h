@@ -52,6 +52,11 @@ public:
     void SetPixel(int x, int row, Color color);
     // Every pixel one colour.
     void Fill(Color color);
+    // A row of the pixels as bytes R, G, B, A (row 0 the top), for code that
+    // changes many pixels at once, which then calls MarkChanged(); nullptr
+    // outside the texture or without pixels.
+    std::uint8_t* Row(int row);
+    const std::uint8_t* Row(int row) const;
     // Bumped whenever the pixels change, so uploads can be refreshed.
     std::uint64_t Version() const { return version_; }
     // After a change the pixels are the texture's own: they are never let go.

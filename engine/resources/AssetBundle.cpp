@@ -1,5 +1,6 @@
 #include "engine/resources/AssetBundle.h"
 
+#include "engine/json/JsonNesting.h"
 #include "engine/storage/FileSystem.h"
 
 #include <cstring>
@@ -190,7 +191,7 @@ std::shared_ptr<const Template> AssetBundle::LoadTemplate(const std::string& ass
         error = "the bundle " + name_ + " has no asset " + assetName;
         return nullptr;
     }
-    auto root = nlohmann::ordered_json::parse(asset->bytes.begin(), asset->bytes.end(), nullptr, false);
+    auto root = JsonNesting::Parse<nlohmann::ordered_json>(std::string_view(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size()));
     if (root.is_discarded() || !root.is_object()) {
         error = "the asset " + assetName + " of the bundle " + name_ + " is not a template";
         return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/resources/AssetBundleManifest.h"
 
+#include "engine/json/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,7 +11,7 @@ namespace engine {
 
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const std::string& text, std::string& error)
 {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = JsonNesting::Parse<nlohmann::json>(text);
     if (json.is_discarded() || !json.is_object() || !json.contains("bundles") || !json["bundles"].is_array()) {
         error = "the manifest is not a bundle list";
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/JsonNesting.h"
 #include "engine/resources/TemplateFields.h"
 #include "engine/ui/UIRect.h"
 
@@ -126,6 +127,10 @@ bool TemplateBuilder::ParseFile(const std::string& file, Json& out, std::string&
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
+    if (!JsonNesting::Within(text)) {
+        error = file + ": nests deeper than " + std::to_string(JsonNesting::MostLevels) + " levels";
+        return false;
+    }
     try {
         out = Json::parse(text);
         return true;

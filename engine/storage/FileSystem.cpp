@@ -90,7 +90,17 @@ bool FileSystem::IsDirectory(const std::string& path)
 bool FileSystem::CreateDirectories(const std::string& path, std::string& error)
 {
     std::error_code code;
-    fs::create_directories(path, code);
+    std::vector<fs::path> missing; // innermost first
+    for (fs::path folder = path; !folder.empty() && !fs::exists(folder, code); folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
+        if (mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) {
+            code.assign(errno, std::system_category());
+            break;
+        }
     if (fs::is_directory(path))
         return true;
     error = "cannot create the folder " + path + ": " + (code ? code.message() : "a file is in the way");
@@ -105,6 +115,26 @@ std::vector<std::string> FileSystem::List(const std::string& folder)
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool FileSystem::IsReplaceable(const std::string& path, std::string& error)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        error = Reason("cannot look at", path, errno);
+        return false;
+    }
+    if (S_ISREG(status.st_mode))
+        return true;
+    const char* what = S_ISLNK(status.st_mode)   ? "a symbolic link; name the file it points to instead"
+                       : S_ISDIR(status.st_mode) ? "a folder"
+                       : S_ISFIFO(status.st_mode) ? "a pipe"
+                       : S_ISSOCK(status.st_mode) ? "a socket"
+                                                  : "a device";
+    error = path + " is " + what + ", not a regular file; it is left as it is";
+    return false;
 }
 
 std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::string& error)

@@ -19,10 +19,16 @@ public:
     static bool IsFile(const std::string& path);
     static bool IsDirectory(const std::string& path);
 
-    // Creates the folder and any missing parents; true when it exists afterwards.
+    // Creates the folder and any missing parents, each new one for the user
+    // alone (0700: the data is private); true when it exists afterwards.
     static bool CreateDirectories(const std::string& path, std::string& error);
     // The names (not paths) of the entries of a folder, sorted; empty when it cannot be listed.
     static std::vector<std::string> List(const std::string& folder);
+
+    // True when `path` names nothing or a regular file, which a rename may
+    // replace; a symbolic link (whose target would never be written), a
+    // folder, a device or a pipe is refused with what it is in `error`.
+    static bool IsReplaceable(const std::string& path, std::string& error);
 
     static std::optional<std::string> ReadAll(const std::string& path, std::string& error);
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string& error);

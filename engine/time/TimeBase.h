@@ -7,6 +7,11 @@ namespace engine {
 
 enum class TimeBase { Scaled, Unscaled };
 
+inline float ClockTime(TimeBase base)
+{
+    return base == TimeBase::Scaled ? Time::GameTime() : Time::UnscaledTime();
+}
+
 inline float FrameDelta(TimeBase base)
 {
     return base == TimeBase::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();

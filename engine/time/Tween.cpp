@@ -2,12 +2,14 @@
 
 
 #include "engine/core/SceneObject.h"
+#include "engine/time/PacedStep.h"
 #include "engine/time/StepHelpers.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -119,6 +121,14 @@ void Tween::Advance(double dt)
         End(TweenEnd::Complete);
         return;
     }
+    if (frameRate_ > 0) {
+        // Shown as it was at the last step of the shared grid on its clock.
+        const PacedStep step = PacedStep::At(ClockTime(timeBase_), frameRate_);
+        if (step.index == shownStep_)
+            return;
+        shownStep_ = step.index;
+        t = std::max(0.0, t - step.sinceStep);
+    }
     double loop = std::floor(t / duration_);
     float progress = static_cast<float>((t - loop * duration_) / duration_);
     if (loopMode_ == LoopMode::Yoyo && static_cast<long long>(loop) % 2 == 1)
@@ -126,6 +136,14 @@ void Tween::Advance(double dt)
     WriteTarget(Lerp(from_, to_, EaseValue(ease_, progress)));
     if (IsAlive() && TargetAlive())
         StepHelpers::CallSlot(onUpdate_);
+}
+
+FrameNeed Tween::Need() const
+{
+    if (frameRate_ <= 0 || !begun_)
+        return FrameNeed::Now();
+    const double rate = timeBase_ == TimeBase::Scaled ? Time::TimeScale() : 1.0;
+    return FrameNeed::OnClock(PacedStep::At(ClockTime(timeBase_), frameRate_).untilNext, rate);
 }
 
 void Tween::End(TweenEnd end)

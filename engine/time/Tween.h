@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/time/Ease.h"
+#include "engine/time/FrameNeed.h"
 #include "engine/time/TimeBase.h"
 
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     bool Paused() const { return paused_; }
     // Seconds run since creation, delay included.
     float Elapsed() const { return static_cast<float>(elapsed_); }
+    // When the tween next changes its value: every frame, or at its next step.
+    FrameNeed Need() const;
 
 private:
     friend class Tweens;
@@ -73,6 +76,8 @@ private:
     int loops_ = 1;                       // plays in all; -1 endless
     LoopMode loopMode_ = LoopMode::Restart;
     TimeBase timeBase_ = TimeBase::Scaled;
+    float frameRate_ = 0;                 // steps a second; 0: every frame
+    long long shownStep_ = -1;            // the step last written (paced tweens)
     bool paused_ = false;
     double elapsed_ = 0;                  // seconds since creation, delay included
     long createdFrame_ = 0;               // not advanced in the frame it was made in

@@ -1,5 +1,7 @@
 #include "engine/time/TweenHandle.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/time/Tweens.h"
 
@@ -41,6 +43,13 @@ TweenHandle& TweenHandle::SetTimeBase(TimeBase base)
 {
     if (Tween* tween = tween_.Get())
         tween->timeBase_ = base;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetFrameRate(float perSecond)
+{
+    if (Tween* tween = tween_.Get())
+        tween->frameRate_ = std::max(0.0f, perSecond);
     return *this;
 }
 

@@ -28,6 +28,10 @@ public:
     TweenHandle& SetLoops(int count, LoopMode mode = LoopMode::Restart);
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetTimeBase(TimeBase base);
+    // The value moves `perSecond` times a second, on steps its clock shares with
+    // every tween and emitter of that rate, and the loop may rest in between:
+    // for slow, small motions that need no frame of their own at 90 Hz.
+    TweenHandle& SetFrameRate(float perSecond);
     // Start value given now instead of read when the tween starts; it is applied
     // to the target at once, before the first step. The float form also serves a
     // scale (uniform).

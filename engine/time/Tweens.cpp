@@ -192,10 +192,14 @@ int Tweens::ActiveCount()
 
 FrameNeed Tweens::Need()
 {
-    bool running = std::any_of(State().tweens.begin(), State().tweens.end(), [](const std::unique_ptr<Tween>& tween) {
-        return tween->IsAlive() && !tween->Paused();
-    });
-    return running ? FrameNeed::Now() : FrameNeed::None();
+    FrameNeed need = FrameNeed::None();
+    for (const std::unique_ptr<Tween>& tween : State().tweens) {
+        if (tween->IsAlive() && !tween->Paused())
+            need = need.Sooner(tween->Need());
+        if (need.IsNow())
+            break;
+    }
+    return need;
 }
 
 Ease Tweens::DefaultEase() { return State().defaultEase; }

@@ -87,7 +87,8 @@ TEST(InstalledTree, PlaysAScriptedRunOnItsOwnAndChangesNothingInIt)
     std::vector<std::string> expected = {
         "bin/woodenfish", "share/woodenfish/settings.toml", "share/woodenfish/resources/Scenes/Game.json",
         "share/woodenfish/resources/Icon/woodenfish.svg", "share/applications/" + id + ".desktop",
-        "share/metainfo/" + id + ".metainfo.xml", "share/icons/hicolor/scalable/apps/" + id + ".svg"};
+        "share/metainfo/" + id + ".metainfo.xml", "share/icons/hicolor/scalable/apps/" + id + ".svg",
+        "share/man/man1/woodenfish.1.gz", "share/doc/woodenfish/copyright", "share/doc/woodenfish/changelog.gz"};
     for (const char* size : {"48x48", "128x128", "256x256"})
         expected.push_back(std::string("share/icons/hicolor/") + size + "/apps/" + id + ".png");
     for (const char* sheet : {"fish", "sound", "pray", "text", "confucian", "scene"})
@@ -95,6 +96,10 @@ TEST(InstalledTree, PlaysAScriptedRunOnItsOwnAndChangesNothingInIt)
     for (const std::string& file : expected)
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefix + "/" + file))) << file;
     EXPECT_TRUE((fs::status(prefix + "/bin/woodenfish").permissions() & fs::perms::owner_exec) != fs::perms::none);
+    CommandResult kind = RunCommand("file -b " + prefix + "/bin/woodenfish");
+    EXPECT_NE(kind.output.find(", stripped"), std::string::npos) << "installed as a distribution ships it: " << kind.output;
+    CommandResult manual = RunCommand("(MANWIDTH=80 man -l " + prefix + "/share/man/man1/woodenfish.1.gz 2>/dev/null)");
+    EXPECT_NE(manual.output.find("--export-history FILE"), std::string::npos) << manual.output;
     EXPECT_EQ(ReadFileBytes(prefix + "/share/woodenfish/install/Configs/fish.bytes"),
               ReadFileBytes(std::string(WOODENFISH_INSTALL_DATA_DIR) + "/Configs/fish.bytes"))
         << "the build's own tables";

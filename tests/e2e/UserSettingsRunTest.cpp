@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,7 +48,7 @@ TEST_F(UserSettingsRun, AMalformedFileIsReportedAndTheShippedSettingsAreUsed)
     AppRun run = app.RunScript("frames 2\nexpect StartTitle 木鱼\nquit\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("woodenfish: " + file + ":2: key \"app.display_name\": "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("woodenfish: " + file + " is not used; the shipped settings are\n"), std::string::npos)
+    EXPECT_NE(run.output.find("woodenfish: " + file + " is not used; the app starts with the shipped settings\n"), std::string::npos)
         << run.output;
 }
 
@@ -56,5 +60,47 @@ TEST_F(UserSettingsRun, AnUnknownKeyIsReportedWithItsLine)
     EXPECT_NE(run.output.find("woodenfish: " + file + ":4: key \"app.debug_shown\": no such setting\n"), std::string::npos)
         << run.output;
 }
+
+// A user file that is not a settings file at all: the app starts on the
+// shipped settings at once and says why the file was not read.
+struct RefusedFileCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* said;
+};
+
+void PrintTo(const RefusedFileCase& c, std::ostream* out) { *out << c.name; }
+
+const RefusedFileCase RefusedFileCases[] = {
+    {"LinkToDevZero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+     "is not a regular file"},
+    {"Pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, "is not a regular file"},
+    {"TwoMegabytes", [](const std::string& path) { std::ofstream(path) << std::string(2 << 20, '#'); },
+     "is larger than 1048576 bytes"},
+    {"AKeyOfAHundredThousandParts",
+     [](const std::string& path) {
+         std::string key = "app";
+         for (int i = 0; i < 100000; ++i)
+             key += ".k";
+         std::ofstream(path) << key << " = 1\n";
+     },
+     "a key has more than 64 dotted parts"},
+};
+
+class UserSettingsRefused : public UserSettingsRun, public ::testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(UserSettingsRefused, TheShippedSettingsAreUsedAndTheReasonSaid)
+{
+    const std::string file = app.Folder() + "/config/woodenfish/settings.toml";
+    GetParam().make(file);
+    AppRun run = app.RunScript("frames 2\nexpect StartTitle 木鱼\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("woodenfish: " + file + ": " + GetParam().said), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("woodenfish: " + file + " is not used; the app starts with the shipped settings\n"), std::string::npos)
+        << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UserSettingsRefused, ::testing::ValuesIn(RefusedFileCases),
+                         [](const ::testing::TestParamInfo<RefusedFileCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // What the install gives the desktop: the menu entry and the AppStream
 // metadata pass their validators and agree with each other and with the
 // project, and the icon theme's pictures are the icon at their sizes.
+#include "app/startup/CommandLine.h"
 #include "support/RunCommand.h"
 #include "engine/render/ImageFile.h"
 #include "support/RenderTestPixels.h"
@@ -26,13 +27,46 @@ TEST(PackagingFiles, DesktopEntryPassesItsValidatorWithoutAWord)
     EXPECT_EQ(run.output, "") << "no warning or hint either";
 }
 
-TEST(PackagingFiles, MetainfoPassesItsValidator)
+TEST(PackagingFiles, MetainfoPassesItsValidatorWithoutAWord)
 {
-    CommandResult run = RunCommand("appstreamcli validate --no-net --no-color " + Metainfo);
+    CommandResult run = RunCommand("appstreamcli validate --pedantic --no-net --no-color " + Metainfo);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Validation was successful"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("W: "), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("I: "), std::string::npos) << run.output;
+    for (const char* remark : {"W: ", "I: ", "P: "})
+        EXPECT_EQ(run.output.find(remark), std::string::npos) << remark << "in\n" << run.output;
+}
+
+// What a software centre shows beside the name: where the project lives, who
+// makes it, its licences and that the interface is Chinese only.
+TEST(PackagingFiles, MetainfoSaysWhoWhereUnderWhichLicenceAndInWhichLanguage)
+{
+    std::string metainfo = ReadFileBytes(Metainfo);
+    for (const char* element : {"<project_license>GPL-3.0-or-later</project_license>", "<metadata_license>CC0-1.0</metadata_license>",
+                                "<url type=\"homepage\">https://", "<developer_name>", "<lang>zh_CN</lang>",
+                                "<content_rating type=\"oars-1.1\"", ", in Chinese</summary>"})
+        EXPECT_NE(metainfo.find(element), std::string::npos) << element;
+    std::string copyright = ReadFileBytes(Packaging + "/copyright");
+    EXPECT_NE(copyright.find("\nLicense: GPL-3+\n"), std::string::npos) << "the same licence in the package's copyright";
+}
+
+// The manual page is made from the options --help lists, and man reads it
+// without a warning.
+TEST(PackagingFiles, ManualPageListsEveryOptionAndReadsWithoutAWarning)
+{
+    const std::string page = std::string(WOODENFISH_BUILD_DIR) + "/packaging/woodenfish.1";
+    CommandResult warnings = RunCommand("(MANWIDTH=80 man --warnings -l " + page + " 2>&1 >/dev/null)");
+    EXPECT_EQ(warnings.exitCode, 0) << warnings.output;
+    EXPECT_EQ(warnings.output, "");
+    CommandResult shown = RunCommand("(MANWIDTH=80 man -l " + page + " 2>/dev/null)");
+    ASSERT_EQ(shown.exitCode, 0);
+    EXPECT_NE(shown.output.find("woodenfish - strike the wooden fish"), std::string::npos) << shown.output;
+    for (const CommandLine::OptionText& option : CommandLine::Options()) {
+        std::string item = "\n       " + (option.shortName.empty() ? "" : std::string(option.shortName) + ", ") +
+                           std::string(option.name) + (option.value.empty() ? "" : " " + std::string(option.value));
+        EXPECT_NE(shown.output.find(item), std::string::npos) << item << " in\n" << shown.output;
+    }
+    for (const char* section : {"\nKEYS\n", "\nFILES\n", "\nEXIT STATUS\n", "Ctrl+Q"})
+        EXPECT_NE(shown.output.find(section), std::string::npos) << section;
 }
 
 TEST(PackagingFiles, TheEntryStartsTheProgramUnderTheAppsIdAndIcon)

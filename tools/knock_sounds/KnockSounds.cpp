@@ -2,13 +2,16 @@
 // sum of exponentially decaying partials at the inharmonic ratios of its body,
 // plus a short band-passed noise burst for the strike itself. Every sound opens
 // with a few milliseconds of fade-in and closes with a fade to exact zero, so it
-// neither clicks when it starts nor when it ends, and is normalised to a peak of
-// -3 dBFS.
+// neither clicks when it starts nor when it ends. All are brought to one
+// loudness (engine/audio/Loudness): the loudest that every one of them reaches
+// with its true peak at -1.5 dBFS or under, so a bowl does not drown a wood block.
 //
 //   knock_sounds [output folder]      (default: assets/resources/Audio)
 //
 // Output: 48 kHz, 16-bit, mono WAV files, one per instrument, and a line of
-// figures per file (length, peak, first and last sample, largest step).
+// figures per file (length, loudness, peak, first and last sample, largest step).
+#include "engine/audio/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -132,12 +135,14 @@ std::vector<double> Render(const Instrument& instrument, std::uint32_t seed)
     return out;
 }
 
-std::vector<std::int16_t> Quantise(const std::vector<double>& samples, double peakDb, std::uint32_t seed)
+engine::LoudnessFigures Measure(const std::vector<double>& samples)
 {
-    double peak = 0;
-    for (double s : samples)
-        peak = std::max(peak, std::fabs(s));
-    double scale = peak > 0 ? std::pow(10.0, peakDb / 20) / peak : 0;
+    std::vector<float> mono(samples.begin(), samples.end());
+    return engine::Loudness::Measure(mono, 1, SampleRate);
+}
+
+std::vector<std::int16_t> Quantise(const std::vector<double>& samples, double scale, std::uint32_t seed)
+{
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> dither(-0.5, 0.5);
     std::vector<std::int16_t> pcm(samples.size());
@@ -224,9 +229,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "knock_sounds: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
         return 1;
     }
+    const double ceilingDb = -1.5;
+    const std::vector<Instrument> instruments = Instruments();
+    std::vector<std::vector<double>> rendered;
+    std::vector<engine::LoudnessFigures> measured;
+    double target = 0;
     std::uint32_t seed = 1;
-    for (const Instrument& instrument : Instruments()) {
-        auto pcm = Quantise(Render(instrument, seed), -3.0, seed + 100);
+    for (const Instrument& instrument : instruments) {
+        rendered.push_back(Render(instrument, seed++));
+        measured.push_back(Measure(rendered.back()));
+        target = std::min(target, measured.back().integratedLufs + (ceilingDb - measured.back().truePeakDb));
+    }
+    std::printf("one loudness for all: %.1f LUFS\n", target);
+    seed = 1;
+    for (size_t n = 0; n < rendered.size(); ++n) {
+        const Instrument& instrument = instruments[n];
+        auto pcm = Quantise(rendered[n], std::pow(10.0, (target - measured[n].integratedLufs) / 20), seed + 100);
         ++seed;
         auto file = folder / (instrument.name + ".wav");
         if (!WriteWav(file, pcm)) {
@@ -239,8 +257,12 @@ int main(int argc, char** argv)
             if (i > 0)
                 step = std::max(step, std::abs(int(pcm[i]) - int(pcm[i - 1])));
         }
-        std::printf("%-14s %.3f s  peak %.2f dBFS  first %d  last %d  largest step %d\n", instrument.name.c_str(),
-                    double(pcm.size()) / SampleRate, 20 * std::log10(peak / 32768.0), pcm.front(), pcm.back(), step);
+        std::vector<double> written(pcm.begin(), pcm.end());
+        for (double& value : written)
+            value /= 32768.0;
+        std::printf("%-14s %.3f s  %.1f LUFS  peak %.2f dBFS  first %d  last %d  largest step %d\n",
+                    instrument.name.c_str(), double(pcm.size()) / SampleRate, Measure(written).integratedLufs,
+                    20 * std::log10(peak / 32768.0), pcm.front(), pcm.back(), step);
     }
     return 0;
 }

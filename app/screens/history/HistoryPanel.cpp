@@ -46,26 +46,33 @@ MeritDay DayIn(const std::map<int, MeritDay>& days, int day)
 
 std::string HistoryPanel::ExportPath() { return engine::Paths::PersistentDataPath() + "/" + ExportFile; }
 
+std::span<const ViewEntry> HistoryPanel::Children() const
+{
+    static const ViewEntry table[] = {
+        ViewEntry::Click("CloseBtn", &HistoryPanel::OnHandleCloseBtn),
+        ViewEntry::Click("ExportBtn", &HistoryPanel::OnHandleExportBtn),
+        ViewEntry::Button("PrevYearBtn", &HistoryPanel::prevYearBtn, &HistoryPanel::OnHandlePrevYearBtn),
+        ViewEntry::Button("NextYearBtn", &HistoryPanel::nextYearBtn, &HistoryPanel::OnHandleNextYearBtn),
+        ViewEntry::Child("StreakRing", &HistoryPanel::streakRing),
+        ViewEntry::Child("StreakValue", &HistoryPanel::streakText),
+        ViewEntry::Child("LongestValue", &HistoryPanel::longestText),
+        ViewEntry::Child("BestValue", &HistoryPanel::bestText),
+        ViewEntry::Child("BestDate", &HistoryPanel::bestDateText),
+        ViewEntry::Child("FirstBarDate", &HistoryPanel::firstBarText),
+        ViewEntry::Child("BarMost", &HistoryPanel::mostText),
+        ViewEntry::Child("YearValue", &HistoryPanel::yearText),
+        ViewEntry::Child("Calendar", &HistoryPanel::calendarImage),
+        ViewEntry::Child("DayDetail", &HistoryPanel::detailText),
+        ViewEntry::Child("Bars", &HistoryPanel::barsTrans),
+    };
+    return table;
+}
+
 void HistoryPanel::OnAwaken()
 {
-    PanelContainer* container = panelContainer.Get();
-    if (!container)
+    if (!panelContainer)
         return;
-    closeBtn = container->Get<engine::Button>("CloseBtn");
-    exportBtn = container->Get<engine::Button>("ExportBtn");
-    prevYearBtn = container->Get<engine::Button>("PrevYearBtn");
-    nextYearBtn = container->Get<engine::Button>("NextYearBtn");
-    streakRing = container->Get<UICircleImage>("StreakRing");
-    streakText = container->Get<engine::Text>("StreakValue");
-    longestText = container->Get<engine::Text>("LongestValue");
-    bestText = container->Get<engine::Text>("BestValue");
-    bestDateText = container->Get<engine::Text>("BestDate");
-    firstBarText = container->Get<engine::Text>("FirstBarDate");
-    mostText = container->Get<engine::Text>("BarMost");
-    yearText = container->Get<engine::Text>("YearValue");
-    calendarImage = container->Get<engine::RawImage>("Calendar");
-    detailText = container->Get<engine::Text>("DayDetail");
-    if (engine::UIRect* bars = container->Get<engine::UIRect>("Bars"))
+    if (engine::UIRect* bars = barsTrans.Get())
         for (const auto& bar : bars->Owner()->Children()) {
             engine::SceneObject* fill = bar->Find("Fill");
             barFills.emplace_back(fill ? fill->GetComponent<engine::Image>() : nullptr);
@@ -85,24 +92,9 @@ void HistoryPanel::OnAwaken()
     if (barFills.size() != BarDays)
         engine::Log::Error("the history's bars are not " + std::to_string(BarDays) + " in the template HistoryPanel");
 
-    Bind(closeBtn.Get(), &HistoryPanel::OnHandleCloseBtn);
-    Bind(exportBtn.Get(), &HistoryPanel::OnHandleExportBtn);
-    Bind(prevYearBtn.Get(), &HistoryPanel::OnHandlePrevYearBtn);
-    Bind(nextYearBtn.Get(), &HistoryPanel::OnHandleNextYearBtn);
     if (engine::RawImage* image = calendarImage.Get())
         EventTriggerListener::Get(image->Owner())->OnEventPointerDown =
             EventTriggerListener::PointerEvent(this, &HistoryPanel::OnHandleCalendar);
-}
-
-void HistoryPanel::Bind(engine::Button* button, void (HistoryPanel::*handler)())
-{
-    if (!button)
-        return;
-    engine::Handle<HistoryPanel> self(this);
-    button->AddClickListener([self, handler] {
-        if (HistoryPanel* panel = self.Get())
-            (panel->*handler)();
-    });
 }
 
 void HistoryPanel::Init() {}

@@ -28,6 +28,7 @@ public:
 
     HistoryPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
@@ -57,12 +58,10 @@ private:
     void RefreshDetail();
     void Select(int day);
     void ShowYear(int year);
-    void Bind(engine::Button* button, void (HistoryPanel::*handler)());
 
-    engine::Handle<engine::Button> closeBtn;
-    engine::Handle<engine::Button> exportBtn;
     engine::Handle<engine::Button> prevYearBtn;
     engine::Handle<engine::Button> nextYearBtn;
+    engine::Handle<engine::UIRect> barsTrans;     // "Bars": one child a day of the bar chart
     engine::Handle<UICircleImage> streakRing;     // current streak's share of the longest
     engine::Handle<engine::Text> streakText;      // the current streak in days
     engine::Handle<engine::Text> longestText;

@@ -4,19 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutGroup.h"
 
-void ListPanel::OnAwaken()
+std::span<const ViewEntry> ListPanel::Children() const
 {
-    if (PanelContainer* container = panelContainer.Get()) {
-        closeBtn = container->Get<engine::Button>("CloseBtn");
-        contentTrans = container->Get<engine::UIRect>("Content");
-    }
-    if (engine::Button* close = closeBtn.Get()) {
-        engine::Handle<ListPanel> self(this);
-        close->AddClickListener([self] {
-            if (ListPanel* panel = self.Get())
-                panel->OnHandleCloseBtn();
-        });
-    }
+    static const ViewEntry table[] = {
+        ViewEntry::Click("CloseBtn", &ListPanel::OnHandleCloseBtn),
+        ViewEntry::Child("Content", &ListPanel::contentTrans),
+    };
+    return table;
 }
 
 void ListPanel::Init() { InitItemArr(); }

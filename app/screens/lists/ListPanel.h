@@ -15,6 +15,7 @@
 
 class ListPanel : public BasePanel {
 public:
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
@@ -27,7 +28,6 @@ public:
 protected:
     explicit ListPanel(std::string itemPath) : itemPath(std::move(itemPath)) {}
 
-    void OnAwaken() override;
     void Init() override;
     void RefreshPanel() override;
 
@@ -40,7 +40,6 @@ protected:
     // Brings a stored choice that is not in the table back to its first entry.
     virtual void KeepChoiceInTable() const = 0;
 
-    engine::Handle<engine::Button> closeBtn;        // "CloseBtn"
     engine::Handle<engine::UIRect> contentTrans;    // "Content": parent of the rows
     std::string itemPath;                           // the row template
     std::vector<std::unique_ptr<ListItem>> itemArr; // one per entry, in table order

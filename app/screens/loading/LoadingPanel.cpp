@@ -18,30 +18,20 @@ const std::vector<std::string> LoginScopes{"public_profile"};
 
 } // namespace
 
-void LoadingPanel::OnAwaken()
+std::span<const ViewEntry> LoadingPanel::Children() const
 {
-    if (!panelContainer)
-        return;
-    progressImage = panelContainer->Get<engine::Image>("Progress");
-    progressText = panelContainer->Get<engine::Text>("ProgressText");
-    loginBtn = panelContainer->Get<engine::Button>("LoginBtn");
-    ageBtn = panelContainer->Get<engine::Button>("AgeBtn");
-    closeBtn = panelContainer->Get<engine::Button>("CloseBtn");
-    tipAnchorObj = panelContainer->Get<engine::SceneObject>("TipAnchor");
-    progressObj = panelContainer->Get<engine::SceneObject>("ProgressImage");
-
-    engine::Handle<LoadingPanel> self(this);
-    auto bind = [self](engine::Button* button, void (LoadingPanel::*handler)()) {
-        if (button)
-            button->AddClickListener([self, handler] {
-                if (LoadingPanel* panel = self.Get())
-                    (panel->*handler)();
-            });
+    static const ViewEntry table[] = {
+        ViewEntry::Child("Progress", &LoadingPanel::progressImage),
+        ViewEntry::Child("ProgressText", &LoadingPanel::progressText),
+        ViewEntry::Button("LoginBtn", &LoadingPanel::loginBtn, &LoadingPanel::OnHandleLoginBtn),
+        ViewEntry::Click("AgeBtn", &LoadingPanel::OnHandleAgeBtn),
+        ViewEntry::Click("CloseBtn", &LoadingPanel::OnHandleCloseBtn),
+        ViewEntry::Child("TipAnchor", &LoadingPanel::tipAnchorObj),
+        ViewEntry::Child("ProgressImage", &LoadingPanel::progressObj),
     };
-    bind(ageBtn.Get(), &LoadingPanel::OnHandleAgeBtn);
-    bind(closeBtn.Get(), &LoadingPanel::OnHandleCloseBtn);
-    bind(loginBtn.Get(), &LoadingPanel::OnHandleLoginBtn);
+    return table;
 }
+
 
 void LoadingPanel::Init()
 {

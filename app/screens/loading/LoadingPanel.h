@@ -33,6 +33,7 @@ public:
 
     LoadingPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
@@ -42,7 +43,6 @@ public:
     const std::string& UserIdentifier() const { return userIdentifier; }
 
 protected:
-    void OnAwaken() override;
     void Init() override;
     void RefreshPanel() override;
 
@@ -65,8 +65,6 @@ private:
     engine::Handle<engine::Image> progressImage;      // "Progress": the bar's fill, 0 to 1
     engine::Handle<engine::Text> progressText;        // "ProgressText": the fill as a percentage
     engine::Handle<engine::Button> loginBtn;          // "LoginBtn": starts the sign-in; pulses
-    engine::Handle<engine::Button> ageBtn;            // "AgeBtn": opens the age-rating notice
-    engine::Handle<engine::Button> closeBtn;          // "CloseBtn": closes the age-rating notice
     engine::Handle<engine::SceneObject> tipAnchorObj; // "TipAnchor": the age-rating notice
     engine::Handle<engine::SceneObject> progressObj;  // "ProgressImage": the bar as a whole
     std::string userIdentifier;                       // the signed-in account's union id; memory only

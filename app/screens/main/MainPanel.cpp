@@ -30,62 +30,49 @@ MainPanel::MainPanel()
 {
 }
 
+std::span<const ViewEntry> MainPanel::Children() const
+{
+    static const ViewEntry table[] = {
+        ViewEntry::Child("Mask", &MainPanel::maskObj),
+        ViewEntry::Child("FeedBackObj", &MainPanel::feedBackObj),
+        ViewEntry::Click("SettingBtn", &MainPanel::OnHandleSettingBtn),
+        ViewEntry::Click("MusicBtn", &MainPanel::OnHandleMusicBtn),
+        ViewEntry::Click("TotalClearBtn", &MainPanel::OnHandleToatalClearBtn),
+        ViewEntry::Click("DayClearBtn", &MainPanel::OnHandleDayClearBtn),
+        ViewEntry::Click("PrayBtn", &MainPanel::OnHandlePrayBtn),
+        ViewEntry::Click("FeedBackBtn", &MainPanel::OnHandleFeedBackBtn),
+        ViewEntry::Click("ConfucianBtn", &MainPanel::OnHandleConfucianBtn),
+        ViewEntry::Click("ADBtn", &MainPanel::OnHandleADBtn),
+        ViewEntry::Button("LeftBtn", &MainPanel::leftBtn, &MainPanel::OnHandleLeftBtn),
+        ViewEntry::Button("RightBtn", &MainPanel::rightBtn, &MainPanel::OnHandleRightBtn),
+        ViewEntry::Click("ContinueBtn", &MainPanel::OnHandleContinueBtn),
+        ViewEntry::Click("CancleBtn", &MainPanel::OnHandleCancleBtn),
+        ViewEntry::Click("TextBtn", &MainPanel::OnHandleTextBtn),
+        ViewEntry::Click("BGBtn", &MainPanel::OnHandleBGBtn),
+        ViewEntry::Click("FeedADBtn", &MainPanel::OnHandleFeedADBtn),
+        ViewEntry::Click("DayPlate", &MainPanel::OnHandleDayPlate),
+        ViewEntry::Child("Top", &MainPanel::topTrans),
+        ViewEntry::Child("Bottom", &MainPanel::bottomTrans),
+        ViewEntry::Child("LineAnchor", &MainPanel::lineAnchorTrans),
+        ViewEntry::Child("ItemArr", &MainPanel::itemTrans),
+        ViewEntry::Child("DayValue", &MainPanel::dayValueText),
+        ViewEntry::Child("TotalValue", &MainPanel::totalVaueText),
+        ViewEntry::Child("Line", &MainPanel::lineImage),
+        ViewEntry::Child("WoodenFish", &MainPanel::woodenFishImage),
+    };
+    return table;
+}
+
 void MainPanel::OnAwaken()
 {
     if (engine::SceneObject* root = panelObj.Get())
         sceneImage = root->GetComponent<engine::RawImage>();
-    PanelContainer* container = panelContainer.Get();
-    if (!container)
-        return;
-    maskObj = container->Get<engine::SceneObject>("Mask");
-    feedBackObj = container->Get<engine::SceneObject>("FeedBackObj");
-    settingBtn = container->Get<engine::Button>("SettingBtn");
-    musicBtn = container->Get<engine::Button>("MusicBtn");
-    totalClearBtn = container->Get<engine::Button>("TotalClearBtn");
-    dayClearBtn = container->Get<engine::Button>("DayClearBtn");
-    prayBtn = container->Get<engine::Button>("PrayBtn");
-    feedBtn = container->Get<engine::Button>("FeedBackBtn");
-    confucianBtn = container->Get<engine::Button>("ConfucianBtn");
-    adBtn = container->Get<engine::Button>("ADBtn");
-    leftBtn = container->Get<engine::Button>("LeftBtn");
-    rightBtn = container->Get<engine::Button>("RightBtn");
-    continueBtn = container->Get<engine::Button>("ContinueBtn");
-    cancleBtn = container->Get<engine::Button>("CancleBtn");
-    textBtn = container->Get<engine::Button>("TextBtn");
-    bgBtn = container->Get<engine::Button>("BGBtn");
-    feedADBtn = container->Get<engine::Button>("FeedADBtn");
-    dayPlate = container->Get<engine::Button>("DayPlate");
-    topTrans = container->Get<engine::UIRect>("Top");
-    bottomTrans = container->Get<engine::UIRect>("Bottom");
-    lineAnchorTrans = container->Get<engine::UIRect>("LineAnchor");
-    itemTrans = container->Get<engine::UIRect>("ItemArr");
-    dayValueText = container->Get<engine::Text>("DayValue");
-    totalVaueText = container->Get<engine::Text>("TotalValue");
-    lineImage = container->Get<engine::Image>("Line");
-    woodenFishImage = container->Get<engine::Image>("WoodenFish");
     if (leftBtn)
         leftTrans = leftBtn->Owner()->Rect();
     if (rightBtn)
         rightTrans = rightBtn->Owner()->Rect();
     if (woodenFishImage)
         woodenFishTrans = woodenFishImage->Owner()->Rect();
-
-    Bind(textBtn.Get(), &MainPanel::OnHandleTextBtn);
-    Bind(leftBtn.Get(), &MainPanel::OnHandleLeftBtn);
-    Bind(rightBtn.Get(), &MainPanel::OnHandleRightBtn);
-    Bind(settingBtn.Get(), &MainPanel::OnHandleSettingBtn);
-    Bind(musicBtn.Get(), &MainPanel::OnHandleMusicBtn);
-    Bind(totalClearBtn.Get(), &MainPanel::OnHandleToatalClearBtn);
-    Bind(dayClearBtn.Get(), &MainPanel::OnHandleDayClearBtn);
-    Bind(adBtn.Get(), &MainPanel::OnHandleADBtn);
-    Bind(prayBtn.Get(), &MainPanel::OnHandlePrayBtn);
-    Bind(confucianBtn.Get(), &MainPanel::OnHandleConfucianBtn);
-    Bind(feedBtn.Get(), &MainPanel::OnHandleFeedBackBtn);
-    Bind(cancleBtn.Get(), &MainPanel::OnHandleCancleBtn);
-    Bind(continueBtn.Get(), &MainPanel::OnHandleContinueBtn);
-    Bind(bgBtn.Get(), &MainPanel::OnHandleBGBtn);
-    Bind(feedADBtn.Get(), &MainPanel::OnHandleFeedADBtn);
-    Bind(dayPlate.Get(), &MainPanel::OnHandleDayPlate);
     if (engine::SceneObject* mask = maskObj.Get())
         EventTriggerListener::Get(mask)->OnEventPointerDown =
             EventTriggerListener::PointerEvent(this, &MainPanel::OnHandleMaskObj);
@@ -146,17 +133,6 @@ void MainPanel::RefreshPanel()
 }
 
 void MainPanel::ClosePanel() { BasePanel::ClosePanel(); }
-
-void MainPanel::Bind(engine::Button* button, void (MainPanel::*handler)())
-{
-    if (!button)
-        return;
-    engine::Handle<MainPanel> self(this);
-    button->AddClickListener([self, handler] {
-        if (MainPanel* panel = self.Get())
-            (panel->*handler)();
-    });
-}
 
 engine::SceneObject* MainPanel::MalletNode() const
 {

@@ -40,6 +40,7 @@ public:
 
     MainPanel();
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
@@ -88,27 +89,12 @@ private:
     bool StrikeKeyPressed(engine::PointerEventData& eventData) const;
     // Switches off what the view covers for good on its layer.
     void HideCoveredNodes();
-    void Bind(engine::Button* button, void (MainPanel::*handler)());
     engine::SceneObject* MalletNode() const;
 
     engine::Handle<engine::SceneObject> maskObj;       // "Mask": the tap surface
     engine::Handle<engine::SceneObject> feedBackObj;   // "FeedBackObj": the confirmation box
-    engine::Handle<engine::Button> settingBtn;
-    engine::Handle<engine::Button> musicBtn;
-    engine::Handle<engine::Button> totalClearBtn;
-    engine::Handle<engine::Button> dayClearBtn;
-    engine::Handle<engine::Button> prayBtn;
-    engine::Handle<engine::Button> feedBtn;             // "FeedBackBtn"
-    engine::Handle<engine::Button> confucianBtn;
-    engine::Handle<engine::Button> adBtn;
     engine::Handle<engine::Button> leftBtn;
     engine::Handle<engine::Button> rightBtn;
-    engine::Handle<engine::Button> continueBtn;
-    engine::Handle<engine::Button> cancleBtn;
-    engine::Handle<engine::Button> textBtn;
-    engine::Handle<engine::Button> bgBtn;
-    engine::Handle<engine::Button> feedADBtn;
-    engine::Handle<engine::Button> dayPlate;          // "DayPlate": opens the history
     engine::Handle<engine::UIRect> leftTrans;
     engine::Handle<engine::UIRect> rightTrans;
     engine::Handle<engine::UIRect> topTrans;

@@ -33,8 +33,10 @@ OfferingLight::OfferingLight(engine::SceneObject* node, float _pace) : object(no
     }
     CollectParticles(*node, smoke);
     // Each emitter its own stream of puffs, the same on every run.
-    for (size_t i = 0; i < smoke.size(); ++i)
+    for (size_t i = 0; i < smoke.size(); ++i) {
         smoke[i]->SetSeed(std::uint32_t(1009 * (i + 1) + unsigned(pace * 100)));
+        smoke[i]->Settings().frameRate = FrameRate;
+    }
 }
 
 bool OfferingLight::SetBurning(bool burning)
@@ -58,23 +60,27 @@ void OfferingLight::Start()
     if (engine::SceneObject* node = flame.Get()) {
         const engine::Vector3 tall{flameScale.x * 0.94f, flameScale.y * 1.08f, flameScale.z};
         const engine::Vector3 low{flameScale.x * 1.03f, flameScale.y * 0.95f, flameScale.z};
-        tweens.push_back(Tweens::ScaleTo(node, tall, FlickerSeconds * pace).From(low).SetEase(breathe).SetLoops(-1, LoopMode::Yoyo));
+        tweens.push_back(Tweens::ScaleTo(node, tall, FlickerSeconds * pace).From(low).SetEase(breathe).SetLoops(-1, LoopMode::Yoyo)
+                             .SetFrameRate(FrameRate));
         tweens.push_back(Tweens::RotateZ(node, flameAngles.z + SwayDegrees, SwaySeconds * pace)
                              .From(flameAngles.z - SwayDegrees)
                              .SetEase(breathe)
-                             .SetLoops(-1, LoopMode::Yoyo));
+                             .SetLoops(-1, LoopMode::Yoyo)
+                             .SetFrameRate(FrameRate));
     }
     if (engine::Image* image = glow.Get())
         tweens.push_back(Tweens::Fade(image, glowAlpha * GlowLowAlpha, GlowSeconds * pace)
                              .From(glowAlpha)
                              .SetEase(breathe)
-                             .SetLoops(-1, LoopMode::Yoyo));
+                             .SetLoops(-1, LoopMode::Yoyo)
+                             .SetFrameRate(FrameRate));
     if (engine::SceneObject* node = wisps.Get())
         // Leaning with the drift below: a turn to the left first, while the pull is to the left.
         tweens.push_back(Tweens::RotateZ(node, wispsAngles.z - LeanDegrees, DriftSeconds * pace)
                              .From(wispsAngles.z + LeanDegrees)
                              .SetEase(breathe)
-                             .SetLoops(-1, LoopMode::Yoyo));
+                             .SetLoops(-1, LoopMode::Yoyo)
+                             .SetFrameRate(FrameRate));
     if (smoke.empty())
         return;
     for (auto& particles : smoke) {
@@ -93,6 +99,7 @@ void OfferingLight::Start()
                      })
                          .SetEase(breathe)
                          .SetLoops(-1, LoopMode::Yoyo)
+                         .SetFrameRate(FrameRate)
                          .LinkTo(object.Get()));
 }
 

@@ -18,6 +18,9 @@
 
 class OfferingLight {
 public:
+    // Flame, glow, strands and smoke move this many times a second, together:
+    // the eye sees no more in a small flame, and the loop rests in between.
+    static constexpr float FrameRate = 15;
     static constexpr float FlickerSeconds = 0.45f;  // one breath of the flame, each way
     static constexpr float SwaySeconds = 1.3f;      // the flame leaning from one side to the other
     static constexpr float SwayDegrees = 2.5f;

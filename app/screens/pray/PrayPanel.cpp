@@ -67,8 +67,9 @@ bool RefreshSlot(const engine::LocalDateTime& now, const engine::LocalDateTime& 
 {
     const std::int64_t left = Countdown::Left(now, endTime);
     ShowCountdown(timeText, left);
+    // The ring moves with the countdown's seconds, not between them.
     if (ring)
-        ring->FillPercent = Countdown::HourShare(left);
+        ring->FillPercent = Countdown::HourShare(left - left % 1000);
     return light.SetBurning(left > 0);
 }
 
@@ -81,31 +82,37 @@ engine::Handle<UICircleImage> TimeRingOf(engine::SceneObject* burning)
 
 } // namespace
 
+std::span<const ViewEntry> PrayPanel::Children() const
+{
+    static const ViewEntry table[] = {
+        ViewEntry::Click("CloseBtn", &PrayPanel::OnHandleCloseBtn),
+        ViewEntry::Click("SettingBtn", &PrayPanel::OnHandleSetingBtn),
+        ViewEntry::Button("LeftCandleBtn", &PrayPanel::leftCandleBtn, &PrayPanel::OnHandleLeftCandleBtn),
+        ViewEntry::Button("RightCandleBtn", &PrayPanel::rightCandleBtn, &PrayPanel::OnHandleRightCandleBtn),
+        ViewEntry::Button("MiddleBtn", &PrayPanel::middleSmokeBtn, &PrayPanel::OnHandleMiddleSmokeBtn),
+        ViewEntry::Button("LeftADBtn", &PrayPanel::leftADBtn, &PrayPanel::OnHandleLeftADBtn),
+        ViewEntry::Button("MiddleADBtn", &PrayPanel::middleADBtn, &PrayPanel::OnHandleMiddleADBtn),
+        ViewEntry::Button("RightADBtn", &PrayPanel::rightADBtn, &PrayPanel::OnHandleRightADBtn),
+        ViewEntry::Click("RightBtn", &PrayPanel::OnHandleRightBtn),
+        ViewEntry::Click("LeftBtn", &PrayPanel::OnHandleLeftBtn),
+        ViewEntry::Child("PrayImage", &PrayPanel::prayImage),
+        ViewEntry::Child("Title", &PrayPanel::titleImage),
+        ViewEntry::Child("LeftCandle", &PrayPanel::leftCandleObj),
+        ViewEntry::Child("RightCandle", &PrayPanel::rightCandleObj),
+        ViewEntry::Child("Smoke", &PrayPanel::middleSmokeObj),
+        ViewEntry::Child("TotalValue", &PrayPanel::totalValeText),
+        ViewEntry::Child("LeftTime", &PrayPanel::leftTimeText),
+        ViewEntry::Child("MiddleTime", &PrayPanel::middleTimeText),
+        ViewEntry::Child("RightTime", &PrayPanel::rightTimeText),
+        ViewEntry::Child("PrayName", &PrayPanel::prayNameText),
+    };
+    return table;
+}
+
 void PrayPanel::OnAwaken()
 {
-    PanelContainer* container = panelContainer.Get();
-    if (!container)
+    if (!panelContainer)
         return;
-    closeBtn = container->Get<engine::Button>("CloseBtn");
-    settingBtn = container->Get<engine::Button>("SettingBtn");
-    leftCandleBtn = container->Get<engine::Button>("LeftCandleBtn");
-    rightCandleBtn = container->Get<engine::Button>("RightCandleBtn");
-    middleSmokeBtn = container->Get<engine::Button>("MiddleBtn");
-    leftADBtn = container->Get<engine::Button>("LeftADBtn");
-    middleADBtn = container->Get<engine::Button>("MiddleADBtn");
-    rightADBtn = container->Get<engine::Button>("RightADBtn");
-    rightBtn = container->Get<engine::Button>("RightBtn");
-    leftBtn = container->Get<engine::Button>("LeftBtn");
-    prayImage = container->Get<engine::Image>("PrayImage");
-    titleImage = container->Get<engine::Image>("Title");
-    leftCandleObj = container->Get<engine::SceneObject>("LeftCandle");
-    rightCandleObj = container->Get<engine::SceneObject>("RightCandle");
-    middleSmokeObj = container->Get<engine::SceneObject>("Smoke");
-    totalValeText = container->Get<engine::Text>("TotalValue");
-    leftTimeText = container->Get<engine::Text>("LeftTime");
-    middleTimeText = container->Get<engine::Text>("MiddleTime");
-    rightTimeText = container->Get<engine::Text>("RightTime");
-    prayNameText = container->Get<engine::Text>("PrayName");
     leftRing = TimeRingOf(leftCandleObj.Get());
     middleRing = TimeRingOf(middleSmokeObj.Get());
     rightRing = TimeRingOf(rightCandleObj.Get());
@@ -113,17 +120,6 @@ void PrayPanel::OnAwaken()
     leftLight = OfferingLight(leftCandleObj.Get(), 1.0f);
     middleLight = OfferingLight(middleSmokeObj.Get(), 1.0f);
     rightLight = OfferingLight(rightCandleObj.Get(), 1.17f);
-
-    Bind(middleADBtn.Get(), &PrayPanel::OnHandleMiddleADBtn);
-    Bind(rightADBtn.Get(), &PrayPanel::OnHandleRightADBtn);
-    Bind(leftADBtn.Get(), &PrayPanel::OnHandleLeftADBtn);
-    Bind(rightCandleBtn.Get(), &PrayPanel::OnHandleRightCandleBtn);
-    Bind(leftCandleBtn.Get(), &PrayPanel::OnHandleLeftCandleBtn);
-    Bind(middleSmokeBtn.Get(), &PrayPanel::OnHandleMiddleSmokeBtn);
-    Bind(leftBtn.Get(), &PrayPanel::OnHandleLeftBtn);
-    Bind(rightBtn.Get(), &PrayPanel::OnHandleRightBtn);
-    Bind(closeBtn.Get(), &PrayPanel::OnHandleCloseBtn);
-    Bind(settingBtn.Get(), &PrayPanel::OnHandleSetingBtn);
 }
 
 void PrayPanel::Init()
@@ -152,17 +148,6 @@ void PrayPanel::ClosePanel()
     leftLight.SetBurning(false);
     middleLight.SetBurning(false);
     rightLight.SetBurning(false);
-}
-
-void PrayPanel::Bind(engine::Button* button, void (PrayPanel::*handler)())
-{
-    if (!button)
-        return;
-    engine::Handle<PrayPanel> self(this);
-    button->AddClickListener([self, handler] {
-        if (PrayPanel* panel = self.Get())
-            (panel->*handler)();
-    });
 }
 
 void PrayPanel::OnHandleLeftCandleBtn() { OnHandleCostValue(1); }

@@ -36,6 +36,7 @@ public:
 
     PrayPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
@@ -78,18 +79,13 @@ private:
     int CurrentPrayId();
     // Logs and answers false when there are no prayer objects to act on.
     bool HasPrayObjects() const;
-    void Bind(engine::Button* button, void (PrayPanel::*handler)());
 
-    engine::Handle<engine::Button> closeBtn;
-    engine::Handle<engine::Button> settingBtn;
     engine::Handle<engine::Button> leftCandleBtn;
     engine::Handle<engine::Button> rightCandleBtn;
     engine::Handle<engine::Button> middleSmokeBtn;   // "MiddleBtn"
     engine::Handle<engine::Button> leftADBtn;
     engine::Handle<engine::Button> middleADBtn;
     engine::Handle<engine::Button> rightADBtn;
-    engine::Handle<engine::Button> rightBtn;
-    engine::Handle<engine::Button> leftBtn;
     engine::Handle<engine::Image> prayImage;
     engine::Handle<engine::Image> titleImage;         // "Title"
     engine::Handle<engine::SceneObject> leftCandleObj;

@@ -6,6 +6,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/paint/CopyBoard.h"
 #include "app/resources/AssetBundleManager.h"
+#include "app/screens/scripture/ProgressSteps.h"
 #include "app/screens/scripture/TextPieces.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/core/Log.h"
@@ -31,54 +32,46 @@ void SetTextIfChanged(engine::Text* text, const std::string& value)
 
 } // namespace
 
-void ConfucianPanel::OnAwaken()
+std::span<const ViewEntry> ConfucianPanel::Children() const
 {
-    PanelContainer* container = panelContainer.Get();
-    if (!container)
-        return;
-    closeBtn = container->Get<engine::Button>("CloseBtn");
-    settingBtn = container->Get<engine::Button>("SettingBtn");
-    playBtn = container->Get<engine::Button>("PlayBtn");
-    pauseBtn = container->Get<engine::Button>("PauseBtn");
-    nextBtn = container->Get<engine::Button>("NextBtn");
-    preBtn = container->Get<engine::Button>("PreBtn");
-    loopBtn = container->Get<engine::Button>("LoopBtn");
-    loopPlayBtn = container->Get<engine::Button>("LoopPlayBtn");
-    backBtn = container->Get<engine::Button>("BackBtn");
-    copyBtn = container->Get<engine::Button>("CopyBtn");
-    progressImage = container->Get<engine::Image>("ProgressBar");
-    confucianNameText = container->Get<engine::Text>("Name");
-    totalTimeText = container->Get<engine::Text>("TotalTime");
-    frameTimeText = container->Get<engine::Text>("FrameTime");
-    titleText = container->Get<engine::Text>("Title");
-    contentTrans = container->Get<engine::UIRect>("Content");
-    contentTextTrans = container->Get<engine::UIRect>("ContentText");
-    confucianObj = container->Get<engine::SceneObject>("ConfucianBG");
-    if (engine::UIRect* pieces = contentTextTrans.Get())
-        readerScroll = pieces->Owner()->GetComponentInParent<engine::ScrollArea>();
-
-    Bind(loopPlayBtn.Get(), &ConfucianPanel::OnHandleLoopPlayBtn);
-    Bind(playBtn.Get(), &ConfucianPanel::OnHandlePlayBtn);
-    Bind(pauseBtn.Get(), &ConfucianPanel::OnHandlePauseBtn);
-    Bind(nextBtn.Get(), &ConfucianPanel::OnHandleNextBtn);
-    Bind(preBtn.Get(), &ConfucianPanel::OnHandlePreBtn);
-    Bind(loopBtn.Get(), &ConfucianPanel::OnHandleLoopBtn);
-    Bind(settingBtn.Get(), &ConfucianPanel::OnHandleSettingBtn);
-    Bind(closeBtn.Get(), &ConfucianPanel::OnHandleCloseBtn);
-    Bind(backBtn.Get(), &ConfucianPanel::OnHandleBackBtn);
-    Bind(copyBtn.Get(), &ConfucianPanel::OnHandleCopyBtn);
-    MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
-    progressNeed = engine::ScopedFrameNeed([this] { return IsPlaying ? engine::FrameNeed::Now() : engine::FrameNeed::None(); });
+    static const ViewEntry table[] = {
+        ViewEntry::Click("CloseBtn", &ConfucianPanel::OnHandleCloseBtn),
+        ViewEntry::Click("SettingBtn", &ConfucianPanel::OnHandleSettingBtn),
+        ViewEntry::Button("PlayBtn", &ConfucianPanel::playBtn, &ConfucianPanel::OnHandlePlayBtn),
+        ViewEntry::Button("PauseBtn", &ConfucianPanel::pauseBtn, &ConfucianPanel::OnHandlePauseBtn),
+        ViewEntry::Click("NextBtn", &ConfucianPanel::OnHandleNextBtn),
+        ViewEntry::Click("PreBtn", &ConfucianPanel::OnHandlePreBtn),
+        ViewEntry::Button("LoopBtn", &ConfucianPanel::loopBtn, &ConfucianPanel::OnHandleLoopBtn),
+        ViewEntry::Button("LoopPlayBtn", &ConfucianPanel::loopPlayBtn, &ConfucianPanel::OnHandleLoopPlayBtn),
+        ViewEntry::Click("BackBtn", &ConfucianPanel::OnHandleBackBtn),
+        ViewEntry::Click("CopyBtn", &ConfucianPanel::OnHandleCopyBtn),
+        ViewEntry::Child("ProgressBar", &ConfucianPanel::progressImage),
+        ViewEntry::Child("Name", &ConfucianPanel::confucianNameText),
+        ViewEntry::Child("TotalTime", &ConfucianPanel::totalTimeText),
+        ViewEntry::Child("FrameTime", &ConfucianPanel::frameTimeText),
+        ViewEntry::Child("Title", &ConfucianPanel::titleText),
+        ViewEntry::Child("Content", &ConfucianPanel::contentTrans),
+        ViewEntry::Child("ContentText", &ConfucianPanel::contentTextTrans),
+        ViewEntry::Child("ConfucianBG", &ConfucianPanel::confucianObj),
+    };
+    return table;
 }
 
-void ConfucianPanel::Bind(engine::Button* button, void (ConfucianPanel::*handler)())
+void ConfucianPanel::OnAwaken()
 {
-    if (!button)
+    if (!panelContainer)
         return;
-    engine::Handle<ConfucianPanel> self(this);
-    button->AddClickListener([self, handler] {
-        if (ConfucianPanel* panel = self.Get())
-            (panel->*handler)();
+    if (engine::UIRect* pieces = contentTextTrans.Get())
+        readerScroll = pieces->Owner()->GetComponentInParent<engine::ScrollArea>();
+    MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
+    // While playing, a frame when the bar or the time moves on.
+    progressNeed = engine::ScopedFrameNeed([this] {
+        if (!IsPlaying)
+            return engine::FrameNeed::None();
+        AudioManager& audio = AudioManager::Instance();
+        if (audio.LastAudioID != confucianId || audio.ClipLength() <= 0 || !audio.IsAudioPlaying())
+            return engine::FrameNeed::Now();
+        return engine::FrameNeed::In(ProgressSteps::UntilNextChange(audio.PlayingTime(), audio.ClipLength(), ProgressBarSteps()));
     });
 }
 
@@ -340,13 +333,20 @@ void ConfucianPanel::OnUpdaten()
     const float position = known ? audio.PlayingTime() : 0;
     if (IsPlaying) {
         if (engine::Image* progress = progressImage.Get())
-            progress->SetFillAmount(length > 0 ? std::clamp(position / length, 0.0f, 1.0f) : 0.0f);
+            progress->SetFillAmount(ProgressSteps::Fill(position, length, ProgressBarSteps()));
         // A recording that played to its end without looping leaves the player paused.
         if (known && !looping && !audio.IsAudioPlaying())
             OnHandlePauseBtn();
     }
     SetTextIfChanged(frameTimeText.Get(), GetTimeStr(position));
     SetTextIfChanged(totalTimeText.Get(), GetTimeStr(length));
+}
+
+int ConfucianPanel::ProgressBarSteps() const
+{
+    const engine::Image* progress = progressImage.Get();
+    const engine::UIRect* rect = progress ? progress->Owner()->Rect() : nullptr;
+    return rect ? std::max(1, int(std::lround(rect->LocalRect().width))) : 1;
 }
 
 std::string ConfucianPanel::GetTimeStr(float seconds)

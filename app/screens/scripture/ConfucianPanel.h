@@ -32,6 +32,7 @@ public:
 
     ConfucianPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
 
     // A row's button: `btnType` 0 plays scripture `id`, any other value pauses.
@@ -84,18 +85,13 @@ private:
     // The chosen scripture's id brought into the table (0 when it is empty).
     int ClampId(int id) const;
     void OnUpdaten();
-    void Bind(engine::Button* button, void (ConfucianPanel::*handler)());
+    // The progress bar's steps: one a unit of its width.
+    int ProgressBarSteps() const;
 
-    engine::Handle<engine::Button> closeBtn;
-    engine::Handle<engine::Button> settingBtn;
     engine::Handle<engine::Button> playBtn;
     engine::Handle<engine::Button> pauseBtn;
-    engine::Handle<engine::Button> nextBtn;
-    engine::Handle<engine::Button> preBtn;
     engine::Handle<engine::Button> loopBtn;            // shown while looping: switches it off
     engine::Handle<engine::Button> loopPlayBtn;        // shown while not looping: switches it on
-    engine::Handle<engine::Button> backBtn;
-    engine::Handle<engine::Button> copyBtn;            // "CopyBtn": the copying board
     engine::Handle<engine::Image> progressImage;       // "ProgressBar", filled 0..1
     engine::Handle<engine::Text> confucianNameText;    // "Name"
     engine::Handle<engine::Text> totalTimeText;        // "TotalTime"
@@ -111,6 +107,6 @@ private:
     int confucianId = 1;          // the chosen scripture
     int confucianLength = 1;      // rows of the table, taken in Init
     bool IsPlaying = false;       // the player's state: playing or paused
-    engine::ScopedFrameNeed progressNeed;   // every frame while playing: the progress moves
+    engine::ScopedFrameNeed progressNeed;   // while playing: a frame when the bar or the time moves
     bool looping = false;         // the loop switch
 };

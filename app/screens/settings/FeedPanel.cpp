@@ -1,16 +1,9 @@
 #include "app/screens/settings/FeedPanel.h"
 
-void FeedPanel::OnAwaken()
+std::span<const ViewEntry> FeedPanel::Children() const
 {
-    if (PanelContainer* container = panelContainer.Get())
-        closeBtn = container->Get<engine::Button>("CloseBtn");
-    if (engine::Button* close = closeBtn.Get()) {
-        engine::Handle<FeedPanel> self(this);
-        close->AddClickListener([self] {
-            if (FeedPanel* panel = self.Get())
-                panel->OnHandleCloseBtn();
-        });
-    }
+    static const ViewEntry table[] = {ViewEntry::Click("CloseBtn", &FeedPanel::OnHandleCloseBtn)};
+    return table;
 }
 
 void FeedPanel::OnOpenPanel() { BasePanel::OnOpenPanel(); }

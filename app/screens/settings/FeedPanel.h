@@ -9,16 +9,13 @@ class FeedPanel : public BasePanel {
 public:
     FeedPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
     void OnHandleCloseBtn();
 
 protected:
-    void OnAwaken() override;
     void Init() override {}
     void RefreshPanel() override {}
-
-private:
-    engine::Handle<engine::Button> closeBtn;
 };

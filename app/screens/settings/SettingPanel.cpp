@@ -8,30 +8,16 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 
-void SettingPanel::OnAwaken()
+std::span<const ViewEntry> SettingPanel::Children() const
 {
-    if (PanelContainer* container = panelContainer.Get()) {
-        closeBtn = container->Get<engine::Button>("CloseBtn");
-        vibrateBtn = container->Get<engine::Button>("VibrateBtn");
-        soundBtn = container->Get<engine::Button>("SoundBtn");
-        qqBtn = container->Get<engine::Button>("QQBtn");
-        versionText = container->Get<engine::Text>("VersionText");
-    }
-    Bind(qqBtn.Get(), &SettingPanel::OnHandleQQBtn);
-    Bind(closeBtn.Get(), &SettingPanel::OnHandleCloseBtn);
-    Bind(soundBtn.Get(), &SettingPanel::OnHandleSoundBtn);
-    Bind(vibrateBtn.Get(), &SettingPanel::OnHandleVibrateBtn);
-}
-
-void SettingPanel::Bind(engine::Button* button, void (SettingPanel::*handler)())
-{
-    if (!button)
-        return;
-    engine::Handle<SettingPanel> self(this);
-    button->AddClickListener([self, handler] {
-        if (SettingPanel* panel = self.Get())
-            (panel->*handler)();
-    });
+    static const ViewEntry table[] = {
+        ViewEntry::Click("CloseBtn", &SettingPanel::OnHandleCloseBtn),
+        ViewEntry::Button("VibrateBtn", &SettingPanel::vibrateBtn, &SettingPanel::OnHandleVibrateBtn),
+        ViewEntry::Button("SoundBtn", &SettingPanel::soundBtn, &SettingPanel::OnHandleSoundBtn),
+        ViewEntry::Click("QQBtn", &SettingPanel::OnHandleQQBtn),
+        ViewEntry::Child("VersionText", &SettingPanel::versionText),
+    };
+    return table;
 }
 
 void SettingPanel::Init() { BasePanel::Init(); }

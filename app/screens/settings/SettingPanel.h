@@ -18,6 +18,7 @@ public:
 
     SettingPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 
@@ -27,17 +28,13 @@ public:
     void OnHandleVibrateBtn();
 
 protected:
-    void OnAwaken() override;
     void Init() override;
     void RefreshPanel() override;
 
 private:
     void RefreshData();
-    void Bind(engine::Button* button, void (SettingPanel::*handler)());
 
-    engine::Handle<engine::Button> closeBtn;
     engine::Handle<engine::Button> vibrateBtn;
     engine::Handle<engine::Button> soundBtn;
-    engine::Handle<engine::Button> qqBtn;
     engine::Handle<engine::Text> versionText;
 };

@@ -4,12 +4,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Tweens.h"
 
+std::span<const ViewEntry> TipPanel::Children() const
+{
+    static const ViewEntry table[] = {
+        ViewEntry::Child("Tip", &TipPanel::tipText),
+        ViewEntry::Child("TipMask", &TipPanel::tipRectTrans),
+    };
+    return table;
+}
+
 void TipPanel::OnAwaken()
 {
-    if (panelContainer) {
-        tipText = panelContainer->Get<engine::Text>("Tip");
-        tipRectTrans = panelContainer->Get<engine::UIRect>("TipMask");
-    }
     MessageManager::AddListener("OnHandleTipMessage",
                                 MessageManager::CallBack<std::string>(this, &TipPanel::OnHandleTipMessage));
 }

@@ -20,6 +20,7 @@ public:
 
     TipPanel() = default;
 
+    std::span<const ViewEntry> Children() const override;
     void OnOpenPanel() override;
     void ClosePanel() override;
 

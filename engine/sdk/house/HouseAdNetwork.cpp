@@ -1,6 +1,7 @@
 #include "engine/sdk/house/HouseAdNetwork.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonNesting.h"
 #include "engine/sdk/house/HouseBannerAd.h"
 #include "engine/sdk/house/HouseCreative.h"
 #include "engine/sdk/house/HouseFullScreenVideoAd.h"
@@ -29,7 +30,7 @@ std::string ErrorMessage(int code)
 // The mediation layer reads its local configuration as {"cypher": n, "message": "..."}.
 bool MediationConfigReadable(const std::string& text)
 {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = JsonNesting::Parse<nlohmann::json>(text);
     return !json.is_discarded() && json.is_object() && json.contains("cypher") && json["cypher"].is_number() &&
            json.contains("message") && json["message"].is_string();
 }

@@ -1,6 +1,7 @@
 #include "engine/sdk/house/LocalAccountService.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonNesting.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdk/house/SdkDispatch.h"
@@ -263,7 +264,7 @@ std::optional<Account> LocalAccountService::RememberedAccount() const
     std::string stored = KeyValueStore::GetString(StoreKey, "");
     if (stored.empty())
         return std::nullopt;
-    auto json = nlohmann::json::parse(stored, nullptr, false);
+    auto json = JsonNesting::Parse<nlohmann::json>(stored);
     if (json.is_discarded() || !json.is_object() || !json.contains("unionId") || !json["unionId"].is_string() ||
         json["unionId"].get<std::string>().empty()) {
         Log::Warning("account service: the remembered account is unreadable; nobody is signed in");

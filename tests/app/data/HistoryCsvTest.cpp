@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 std::map<int, MeritDay> SomeDays()
@@ -87,3 +93,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"ANegativeCount", "date,merit,strikes,automatic,granted\n2026-01-01,0,1,-1,0\n",
                 "line 2 is no day: \"2026-01-01,0,1,-1,0\""}),
     CaseName());
+
+namespace {
+
+// Something already at the export's path that is not a plain file.
+struct InTheWayCase {
+    const char* name;
+    std::function<std::string(const TempFolder&)> make; // returns the path to export to
+    const char* said;                                   // part of the error
+};
+
+const InTheWayCase InTheWayCases[] = {
+    {"SymbolicLink",
+     [](const TempFolder& folder) {
+         std::ofstream(folder / "target.csv") << "kept\n";
+         std::filesystem::create_symlink(folder / "target.csv", folder / "days.csv");
+         return folder / "days.csv";
+     },
+     "is a symbolic link"},
+    {"DanglingSymbolicLink",
+     [](const TempFolder& folder) {
+         std::filesystem::create_symlink(folder / "nowhere.csv", folder / "days.csv");
+         return folder / "days.csv";
+     },
+     "is a symbolic link"},
+    {"Pipe",
+     [](const TempFolder& folder) {
+         mkfifo((folder / "days.csv").c_str(), 0600);
+         return folder / "days.csv";
+     },
+     "is a pipe"},
+    {"Folder",
+     [](const TempFolder& folder) {
+         std::filesystem::create_directory(folder / "days.csv");
+         return folder / "days.csv";
+     },
+     "is a folder"},
+    {"Device", [](const TempFolder&) { return std::string("/dev/null"); }, "/dev/null is a device"},
+};
+
+class HistoryCsvInTheWay : public ::testing::TestWithParam<InTheWayCase> {};
+
+} // namespace
+
+TEST_P(HistoryCsvInTheWay, IsRefusedAndLeftAsItWas)
+{
+    TempFolder folder;
+    const std::string path = GetParam().make(folder);
+    struct stat before {};
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+
+    std::string error;
+    EXPECT_FALSE(HistoryCsv::Export(path, SomeDays(), error));
+    EXPECT_NE(error.find(GetParam().said), std::string::npos) << error;
+
+    struct stat after {};
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_FALSE(engine::FileSystem::Exists(engine::FileSystem::TemporaryPathFor(path)));
+    if (engine::FileSystem::Exists(folder / "target.csv")) {
+        EXPECT_EQ(ReadFileBytes(folder / "target.csv"), "kept\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HistoryCsvInTheWay, ::testing::ValuesIn(InTheWayCases), CaseName{});

@@ -3,6 +3,7 @@
 #include "app/core/GameTools.h"
 #include "app/data/UserData.h"
 #include "app/data/StoreFixture.h"
+#include "support/CaseNames.h"
 #include "engine/storage/FileSystem.h"
 
 #include <filesystem>
@@ -249,19 +250,102 @@ TEST_F(JsonDataToolTest, MissingMembersKeepNewRecordValuesAndUnknownMembersAreIg
 {
     std::filesystem::create_directories(JsonFolder());
     WriteFileBytes(FilePath(), GameTools::Encrypt(R"({"totalValue": 77, "retired": 5, "sound": 0,
-        "prayDataList": [{"id": 4, "leftEndTime": 100}], "woodenFishId": "three"})"));
+        "prayDataList": [{"id": 4, "leftEndTime": 100}]})"));
 
     const UserData record = JsonDataTool::ReadJson<UserData>(FileName);
     EXPECT_EQ(record.totalValue, 77);
     EXPECT_EQ(record.sound, 0);
-    EXPECT_EQ(record.woodenFishId, 1) << "a member of the wrong kind keeps its new-record value";
+    EXPECT_EQ(record.woodenFishId, 1);
     EXPECT_EQ(record.vibrate, 1);
     EXPECT_EQ(record.musicId, 1);
     EXPECT_EQ(record.lastTimestamp, engine::Clock::NowUnixSeconds());
     ASSERT_EQ(record.prayDataList.size(), 1u);
     EXPECT_EQ(record.prayDataList[0].leftEndTime, 100);
     EXPECT_EQ(record.prayDataList[0].middleTime, 0);
-    EXPECT_EQ(log.Count(LogType::Warning, "woodenFishId is not an integer"), 1);
+    EXPECT_TRUE(OtherFiles().empty()) << "missing and unknown members are no reason to keep a file aside";
+}
+
+namespace {
+
+std::string HundredThousandObjects()
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += "{\"a\":";
+    text += "1";
+    text += std::string(100000, '}');
+    return text;
+}
+
+// A record of ours (it deciphers) that cannot be read as it is: nothing of it
+// is reset or clamped, the file is kept aside and the mirror read.
+struct RefusedCase {
+    const char* name;
+    std::function<std::string()> json; // made when the case runs
+    const char* said; // part of the warning
+};
+
+const RefusedCase RefusedCases[] = {
+    {"TotalWithAFraction", [] { return R"({"totalValue": 1.5, "dayValue": 1})"; }, "totalValue is not an integer"},
+    {"NegativeTotal", [] { return R"({"totalValue": -5, "dayValue": 0})"; }, "totalValue is below 0"},
+    {"NegativeDayCount", [] { return R"({"totalValue": 5, "dayValue": -1})"; }, "dayValue is below 0"},
+    {"IdAsText", [] { return R"({"totalValue": 5, "woodenFishId": "three"})"; }, "woodenFishId is not an integer"},
+    {"IdBeyondItsWidth", [] { return R"({"totalValue": 5, "sceneId": 3000000000})"; }, "sceneId is out of range"},
+    {"OfferingsNotAList", [] { return R"({"totalValue": 5, "prayDataList": 7})"; }, "prayDataList is not an array"},
+    {"OfferingNotAnObject", [] { return R"({"totalValue": 5, "prayDataList": [7]})"; }, "prayDataList[0] is not an object"},
+    {"AHundredThousandObjects", HundredThousandObjects, "nests deeper than 64 levels"},
+};
+
+class JsonDataToolRefused : public JsonDataToolTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+} // namespace
+
+TEST_P(JsonDataToolRefused, TheFileIsKeptAsideAndTheMirrorRead)
+{
+    JsonDataTool::WriteJson(FileName, SampleRecord());
+    const std::string refused = GameTools::Encrypt(GetParam().json());
+    WriteFileBytes(FilePath(), refused);
+    log.Clear();
+
+    JsonDataTool::Source source;
+    ExpectSample(JsonDataTool::ReadJson<UserData>(FileName, source));
+    EXPECT_EQ(source, JsonDataTool::Source::Mirror);
+    EXPECT_GE(log.Count(LogType::Warning, GetParam().said), 1);
+
+    const auto others = OtherFiles();
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(JsonFolder() + "/" + others[0]), refused) << "kept byte for byte";
+    ExpectSample(JsonDataTool::ReadJson<UserData>(FileName, source));
+    EXPECT_EQ(source, JsonDataTool::Source::File) << "the file was written again from the mirror";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, JsonDataToolRefused, ::testing::ValuesIn(RefusedCases), CaseName{});
+
+TEST_F(JsonDataToolTest, ARefusedRecordWithoutAMirrorIsKeptAsideNotReset)
+{
+    std::filesystem::create_directories(JsonFolder());
+    const std::string refused = GameTools::Encrypt(R"({"totalValue": 1.5})");
+    WriteFileBytes(FilePath(), refused);
+
+    JsonDataTool::Source source;
+    ExpectNewRecord(JsonDataTool::ReadJson<UserData>(FileName, source));
+    EXPECT_EQ(source, JsonDataTool::Source::Unreadable);
+    const auto others = OtherFiles();
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(JsonFolder() + "/" + others[0]), refused);
+}
+
+TEST_F(JsonDataToolTest, ARefusedMirrorIsKeptAsideWhenTheFileIsRead)
+{
+    JsonDataTool::WriteJson(FileName, SampleRecord());
+    const std::string refused = GameTools::Encrypt(R"({"totalValue": -3})");
+    KeyValueStore::SetString(FileName, refused);
+
+    ExpectSample(JsonDataTool::ReadJson<UserData>(FileName));
+    const auto others = OtherFiles();
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(JsonFolder() + "/" + others[0]), refused);
+    EXPECT_NE(KeyValueStore::GetString(FileName), refused) << "the mirror caught up with the file";
 }
 
 TEST_F(JsonDataToolTest, WhenTheFolderCannotBeMadeTheMirrorStillTakesTheRecord)

@@ -59,6 +59,29 @@ protected:
         InNextFrame([end] { engine::InputFeed::PointerUp(end); });
         Frame();
     }
+    // The tip on screen, empty when none shows.
+    static std::string TipShown()
+    {
+        engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
+        if (!strip || !strip->ActiveInHierarchy())
+            return "";
+        return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
+    }
+    // A stroke's pixel in the stroke picture, at a screen point.
+    static engine::Color StrokeAt(engine::Vector2 at)
+    {
+        const auto& picture = PaintManager::Instance().Picture();
+        return picture->GetPixel(int(at.x), picture->Height() - 1 - int(at.y));
+    }
+    // Every file in the data folder, pictures or not.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.is_regular_file())
+                found.push_back(entry.path().filename().string());
+        return found;
+    }
     // The pictures in the data folder.
     std::vector<std::string> Pictures() const
     {

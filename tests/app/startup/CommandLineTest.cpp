@@ -30,6 +30,11 @@ std::string Describe(const CommandLine& c)
          << " verbose=" << c.verbose << " help=" << c.help << " version=" << c.version;
     if (!c.exportHistory.empty())
         text << " export=" << c.exportHistory;
+    if (c.clock)
+        text << " clock=" << c.clock->year << "-" << c.clock->month << "-" << c.clock->day << "T" << c.clock->hour << ":"
+             << c.clock->minute << ":" << c.clock->second;
+    if (c.drawing)
+        text << " renderer=" << engine::NameOf(*c.drawing);
     return text.str();
 }
 
@@ -67,7 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"LongHelp", {"--help"},
                  "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=1 version=0"},
         GoodLine{"ExportHistoryNamesItsFile", {"--data-dir", "/d", "--export-history", "days.csv"},
-                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"}),
+                 "headless=0 step=- script= settings= data=/d assets= size=- verbose=0 help=0 version=0 export=days.csv"},
+        GoodLine{"DoubleDashEndsTheOptions", {"--verbose", "--"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=1 help=0 version=0"},
+        GoodLine{"DoubleDashAsAValue", {"--script", "--"},
+                 "headless=0 step=- script=-- settings= data= assets= size=- verbose=0 help=0 version=0"},
+        GoodLine{"LeapDay", {"--clock", "2028-02-29T12:00:05"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 clock=2028-2-29T12:0:5"},
+        GoodLine{"RendererInMemory", {"--renderer", "software"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=software"},
+        GoodLine{"RendererOnTheGpu", {"--renderer=gpu"},
+                 "headless=0 step=- script= settings= data= assets= size=- verbose=0 help=0 version=0 renderer=gpu"}),
     [](const ::testing::TestParamInfo<GoodLine>& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -100,7 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"480x960px\""},
         BadLine{"SizeTooSmall", {"--size", "32x960"}, "--size needs WIDTHxHEIGHT (64 to 8192 each), not \"32x960\""},
         BadLine{"StepTooLong", {"--fixed-step", "2"}, "--fixed-step needs seconds from 0.001 to 1, not \"2\""},
-        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""}),
+        BadLine{"StepEmpty", {"--fixed-step="}, "--fixed-step needs seconds from 0.001 to 1, not \"\""},
+        BadLine{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a DIR, not an empty value"},
+        BadLine{"EmptyScript", {"--script="}, "--script needs a FILE, not an empty value"},
+        BadLine{"EmptyExportHistory", {"--export-history", ""}, "--export-history needs a FILE, not an empty value"},
+        BadLine{"EmptySettings", {"--settings="}, "--settings needs a FILE, not an empty value"},
+        BadLine{"EmptyAssets", {"--assets", ""}, "--assets needs a DIR, not an empty value"},
+        BadLine{"NoLeapDay", {"--clock", "2027-02-29T12:00:00"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-02-29T12:00:00\""},
+        BadLine{"DateWithoutTime", {"--clock", "2027-02-28"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-02-28\""},
+        BadLine{"ThirtyFirstOfApril", {"--clock=2027-04-31T00:00:00"},
+                "--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"2027-04-31T00:00:00\""},
+        BadLine{"OptionAfterDoubleDash", {"--", "--version"}, "unexpected argument \"--version\""},
+        BadLine{"SecondDoubleDash", {"--", "--"}, "unexpected argument \"--\""},
+        BadLine{"RendererUnknown", {"--renderer", "opengl"}, "--renderer needs gpu, software or auto, not \"opengl\""}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 // The help's option lines: those that start with spaces and then a dash.
@@ -135,7 +164,7 @@ TEST_P(CommandLineHelp, ListsTheOptionOnOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
-                         ::testing::Values("--headless", "--fixed-step", "--script", "--settings", "--data-dir",
+                         ::testing::Values("--headless", "--renderer", "--fixed-step", "--script", "--settings", "--data-dir",
                                            "--assets", "--size", "--clock", "--export-history", "--verbose", "--help",
                                            "--version"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
@@ -149,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp,
 TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
 {
     std::vector<std::string> lines = OptionLines();
-    ASSERT_EQ(lines.size(), 12u) << CommandLine::Help();
+    ASSERT_EQ(lines.size(), 13u) << CommandLine::Help();
     for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string option;
@@ -159,7 +188,8 @@ TEST(CommandLineHelpText, EveryOptionItListsIsOneTheParserTakes)
         // An option with a value is given one that fits each of them.
         if (auto equals = option.find('='); equals != std::string::npos)
             option = option.substr(0, equals) + (option.ends_with("WIDTHxHEIGHT") ? "=480x960" : option.ends_with("SECONDS") ? "=0.5"
-                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00" : "=x");
+                                                : option.ends_with("TIME") ? "=2026-05-01T10:00:00"
+                                                : option.ends_with("WAY")  ? "=auto" : "=x");
         CommandLine parsed;
         std::string error;
         EXPECT_TRUE(ParseWords({option}, parsed, error)) << line << ": " << error;
@@ -171,9 +201,15 @@ TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
 {
     std::string usage = CommandLine::Usage();
     EXPECT_TRUE(usage.starts_with("usage: woodenfish ")) << usage;
-    for (const char* option : {"--headless", "--fixed-step", "--script", "--settings", "--data-dir", "--assets", "--size",
-                               "--export-history", "--verbose", "--help", "--version"})
-        EXPECT_NE(usage.find(std::string("[") + option), std::string::npos) << option;
+    std::vector<CommandLine::OptionText> options = CommandLine::Options();
+    ASSERT_EQ(options.size(), 13u);
+    for (const CommandLine::OptionText& option : options) {
+        std::string item = "[" + std::string(option.name) + (option.value.empty() ? "]" : " " + std::string(option.value) + "]");
+        EXPECT_NE(usage.find(item), std::string::npos) << item << " in\n" << usage;
+    }
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
     EXPECT_NE(usage.find("Try 'woodenfish --help'"), std::string::npos) << usage;
 }
 

@@ -72,6 +72,7 @@ const SettingsCase Cases[] = {
     {"ResponseSecondsAsText", Set("response_seconds", "\"fast\""), "account.response_seconds must be seconds from 0 to 60, not a text"},
     {"NegativeLoadSeconds", Set("load_seconds", "-1"), "the setting ads.load_seconds must be seconds from 0 to 600"},
     {"DebugSwitchAsText", Set("debug_show", "\"yes\""), "the setting app.debug_show must be true or false, not a text"},
+    {"UnknownWayToDrawTheWindow", Set("renderer", "\"opengl\""), "the setting window.renderer must be gpu, software or auto"},
     {"UnknownFailingAdKind", Set("fail_loads", "\"banner, everything\""), "the setting ads.fail_loads must be ad kinds"},
 };
 

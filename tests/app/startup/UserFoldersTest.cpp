@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 
@@ -40,5 +43,33 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"RelativeIsIgnored", "data", "./conf", "/home/ann/.local/share/woodenfish",
                                  "/home/ann/.config/woodenfish/settings.toml"}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+// Without a usable HOME the account's home folder from the password database
+// is used, never a folder relative to wherever the program was started.
+struct HomeCase {
+    const char* name;
+    std::optional<std::string> home;   // HOME; none: unset
+};
+
+class UserFoldersWithoutHome : public ::testing::TestWithParam<HomeCase> {};
+
+TEST_P(UserFoldersWithoutHome, UseTheAccountsHome)
+{
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr) << "the test runs under an account with a home";
+    const std::string home = account->pw_dir;
+    ScopedEnvironment environment;
+    environment.Set("HOME", GetParam().home);
+    environment.Set("XDG_DATA_HOME", std::nullopt);
+    environment.Set("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(UserFolders::HomeFolder(), home);
+    EXPECT_EQ(UserFolders::DataFolder(), home + "/.local/share/woodenfish");
+    EXPECT_EQ(UserFolders::SettingsFile(), home + "/.config/woodenfish/settings.toml");
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, UserFoldersWithoutHome,
+                         ::testing::Values(HomeCase{"Unset", std::nullopt}, HomeCase{"Empty", ""},
+                                           HomeCase{"Relative", "home/ann"}),
+                         [](const ::testing::TestParamInfo<HomeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/ui/PanelBtnType.h"
+#include "app/ui/PanelConfig.h"
 #include "app/ui/PanelCloseType.h"
 #include "app/ui/PanelLayer.h"
 #include "app/ui/PanelType.h"
@@ -45,4 +46,23 @@ TEST(PanelEnums, ValueThatIsNoMemberIsWrittenAsItsNumber)
     EXPECT_EQ(EnumName(PanelType(12)), "12");
     EXPECT_EQ(EnumName(PanelLayer(4)), "4");
     EXPECT_EQ(EnumName(PanelCloseType(2)), "2");
+}
+
+// Every row of the screen table reads back from its name in a panel record.
+TEST(PanelEnums, EveryScreenNameReadsBackAsItsMember)
+{
+#define WOODENFISH_READ_BACK(name, number, logic)                                                              \
+    {                                                                                                          \
+        std::vector<std::string> problems;                                                                     \
+        auto config = PanelConfig::FromJson({{"panelType", #name}, {"panelLayer", "FirstLayer"},               \
+                                             {"panelCloseType", "Hide"}, {"LogicType", #logic},                \
+                                             {"panelPath", "Panel/" #name}},                                   \
+                                            #name, problems);                                                  \
+        ASSERT_TRUE(config) << #name;                                                                          \
+        EXPECT_EQ(config->panelType, PanelType::name);                                                         \
+        EXPECT_EQ(static_cast<int>(config->panelType), number);                                                \
+        EXPECT_EQ(EnumName(PanelBtnType::name), #name);                                                        \
+    }
+    WOODENFISH_SCREENS(WOODENFISH_READ_BACK)
+#undef WOODENFISH_READ_BACK
 }

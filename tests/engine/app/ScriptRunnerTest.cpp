@@ -42,3 +42,15 @@ TEST_F(ScriptTiming, CommentsAndBlankLinesAreSkipped)
     EXPECT_FALSE(ScriptRunner::Parse("frames 1 # trailing\nfly\n", "test", error));
     EXPECT_NE(error.find("test:2:"), std::string::npos) << error;
 }
+
+TEST_F(ScriptTiming, StayHandsTheFramesBackAndNeverEndsTheRun)
+{
+    for (const char* script : {"frames 2\nstay\nquit\n", "stay\n"}) {
+        std::string error;
+        ASSERT_TRUE(ScriptRunner::Parse(script, "test", error)) << error;
+        Application::SetFrameDriver(&ScriptRunner::Drive);
+        for (int frame = 0; frame < 10; ++frame)
+            Frame(0.01f);
+        EXPECT_FALSE(Application::QuitRequested()) << script;
+    }
+}

@@ -110,3 +110,39 @@ TEST_F(ParticleSystemTest, TemplatesDescribeAnEmitter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, PacedSystemMovesOnlyOnItsStepsAndLosesNoTime)
+{
+    ParticleSystem* paced = MakeSystem();
+    ParticleSystem* free = MakeSystem();
+    paced->Settings().frameRate = 10;
+    for (ParticleSystem* system : {paced, free}) {
+        system->Settings().looping = true;
+        system->SetSeed(7);
+        system->Play();
+    }
+    int moves = 0;
+    std::vector<ParticleSystem::Particle> before = paced->Particles();
+    for (int frame = 0; frame < 90; ++frame) {
+        FrameNeed need = paced->Need();
+        Frame();
+        bool moved = paced->Particles().size() != before.size() ||
+                     (!before.empty() && paced->Particles()[0].age != before[0].age);
+        moves += moved;
+        if (!moved)
+            EXPECT_GT(*need.Seconds(), 0.0) << "frame " << frame << ": a frame between steps is not needed";
+        before = paced->Particles();
+    }
+    EXPECT_NEAR(moves, 10, 1) << "ten steps in a second";
+    // Within a step, the paced system has lived all the time the free one has.
+    float pacedAge = 0, freeAge = 0;
+    for (const auto& particle : paced->Particles())
+        pacedAge = std::max(pacedAge, particle.age);
+    for (const auto& particle : free->Particles())
+        freeAge = std::max(freeAge, particle.age);
+    EXPECT_NEAR(pacedAge, freeAge, 0.1f + 1e-3f);
+}
+
+} // namespace

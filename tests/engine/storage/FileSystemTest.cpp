@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -78,6 +80,24 @@ TEST(FileSystemTest, CreatesNestedFoldersUnlessAFileIsInTheWay)
     EXPECT_FALSE(FileSystem::CreateDirectories(folder / "blocker/sub", error));
     EXPECT_FALSE(FileSystem::CreateDirectories(folder / "blocker", error));
     EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+}
+
+// The data is the user's alone: each folder made is 0700 whatever the umask,
+// and one already there keeps its own mode.
+TEST(FileSystemTest, NewFoldersAreTheUsersAlone)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "kept");
+    std::filesystem::permissions(folder / "kept", std::filesystem::perms(0755));
+    const mode_t umaskBefore = umask(0);
+    std::string error;
+    const bool made = FileSystem::CreateDirectories(folder / "kept/new/inner/", error);
+    umask(umaskBefore);
+    ASSERT_TRUE(made) << error;
+    auto mode = [&](const std::string& name) { return int(std::filesystem::status(folder / name).permissions()); };
+    EXPECT_EQ(mode("kept"), 0755);
+    EXPECT_EQ(mode("kept/new"), 0700);
+    EXPECT_EQ(mode("kept/new/inner"), 0700);
 }
 
 TEST(FileSystemTest, ReadAllAnswersEmptyWithAReasonForMissingFilesAndFolders)

@@ -269,3 +269,57 @@ TEST(Ease, CurvesStartAtZeroEndAtOneAndTheCalmOnesStayInside)
 }
 
 } // namespace
+
+namespace {
+
+// Frames of 1/90 s in which the values changed, and the tweens' need after each.
+struct PacedRun {
+    std::vector<int> changedFrames;
+    std::vector<FrameNeed> needs;
+};
+
+} // namespace
+
+TEST_F(TweensTest, PacedTweensChangeTogetherOnTheirStepsAndSayWhenTheNextComes)
+{
+    constexpr float Rate = 15;
+    std::vector<float> first, second;
+    Tweens::Value(0, 100, 2, [&](float v) { first.push_back(v); }).SetEase(Ease::Linear).SetFrameRate(Rate);
+    Frames(4); // the second starts a few frames later, off the first one's beat
+    Tweens::Value(0, 100, 2, [&](float v) { second.push_back(v); }).SetEase(Ease::Linear).SetFrameRate(Rate);
+    Frame();
+    size_t firstBefore = first.size(), secondBefore = second.size();
+    int changesOfFirst = 0, changesOfSecond = 0, framesTogether = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        FrameNeed need = Tweens::Need();
+        ASSERT_FALSE(need.IsNone());
+        Frame();
+        bool firstMoved = first.size() != firstBefore, secondMoved = second.size() != secondBefore;
+        changesOfFirst += firstMoved;
+        changesOfSecond += secondMoved;
+        framesTogether += firstMoved && secondMoved;
+        // A frame before the step changes nothing; the need said how long to wait.
+        if (!firstMoved)
+            EXPECT_GT(*need.Seconds(), 0.0) << "frame " << frame;
+        firstBefore = first.size();
+        secondBefore = second.size();
+    }
+    EXPECT_NEAR(changesOfFirst, 15, 1) << "fifteen steps in a second, not ninety";
+    EXPECT_EQ(changesOfSecond, changesOfFirst);
+    EXPECT_EQ(framesTogether, changesOfFirst) << "both move in the same frames";
+    // Shown as they were at the step: the later one is behind by the frames it started later.
+    EXPECT_NEAR(first.back() - second.back(), 100.0f / 2 * 4 / 90, 0.01f);
+}
+
+TEST_F(TweensTest, PacedTweenStillEndsExactlyAtItsDuration)
+{
+    int completions = 0;
+    float last = -1;
+    Tweens::Value(0, 100, 1, [&](float v) { last = v; }).SetEase(Ease::Linear).SetFrameRate(7).OnComplete([&] { ++completions; });
+    Frames(89);
+    EXPECT_EQ(completions, 0);
+    EXPECT_LT(last, 100.0f);
+    Frame();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(last, 100.0f);
+}

@@ -92,6 +92,8 @@ protected:
     // Whether frames are drawn: only for tests that read pixels (a picture
     // taken with Capture is drawn afresh either way).
     virtual bool DrawsFrames() const { return false; }
+    // The frame the app draws in: headless unless the fixture opens a window.
+    virtual void OpenFrame() { OpenHeadless(int(WindowSize().x), int(WindowSize().y), FrameStep()); }
     // Anything to set up after the reset and before the app starts (clocks, data).
     virtual void BeforeBoot() {}
     // Anything to set in the player record before the main screen opens.
@@ -101,7 +103,7 @@ protected:
     // arrive and opens the main screen.
     void Boot()
     {
-        ASSERT_NO_FATAL_FAILURE(OpenHeadless(int(WindowSize().x), int(WindowSize().y), FrameStep()));
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
         std::string error;
         SetFrameStep(FrameStep());
         SetFrameWork(DrawsFrames() ? DrawnFrame : UndrawnFrame);

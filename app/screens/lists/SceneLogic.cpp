@@ -1,5 +1,0 @@
-#include "app/screens/lists/SceneLogic.h"
-
-void SceneLogic::SetLogicBtnType() { btnType = PanelBtnType::ScenePanel; }
-
-void SceneLogic::OnHandleCallBack(PanelBtnType) {}

@@ -1,5 +1,0 @@
-#include "app/screens/lists/TextLogic.h"
-
-void TextLogic::SetLogicBtnType() { btnType = PanelBtnType::TextPanel; }
-
-void TextLogic::OnHandleCallBack(PanelBtnType) {}

@@ -1,5 +1,0 @@
-#include "app/screens/main/MainLogic.h"
-
-void MainLogic::SetLogicBtnType() { btnType = PanelBtnType::MainPanel; }
-
-void MainLogic::OnHandleCallBack(PanelBtnType) {}
