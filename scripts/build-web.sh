@@ -24,7 +24,7 @@ mkdir -p "$out/headers"
 for h in nlohmann toml++ tweeny; do ln -sfn "/usr/include/$h" "$out/headers/$h"; done
 ln -sfn "$(dirname "$(find /usr/include -path '*/curl/curl.h' | head -1)")" "$out/headers/curl"
 
-emcmake cmake -S "$root/web" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S "$root/web" -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DWEB_DEPS="$deps" -DWEB_HEADERS="$out/headers" >/dev/null
 cmake --build "$out/cmake" -j"$jobs"
 
@@ -36,6 +36,9 @@ data=$stage/share/woodenfish
 
 rm -rf "$site"
 mkdir -p "$site/icons"
+# The song server's files are the site's own folder, fetched when asked for,
+# not packed into the first visit.
+mv "$data/install/SongServer" "$site/SongServer"
 "$root/scripts/web/subset-font.sh" "$root" "$out/chinese.ttf"
 python3 /usr/share/emscripten/tools/file_packager.py "$site/app.data" --js-output="$site/app.data.js" \
   --preload "$data@/app/share/woodenfish" "$out/chinese.ttf@/app/fonts/chinese.ttf" \

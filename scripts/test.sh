@@ -3,14 +3,19 @@
 # AddressSanitizer, UBSan and LeakSanitizer in a folder of its own (build-sanitize/,
 # or $SANITIZE_BUILD_DIR) and runs the suite there too; last, every fuzz target runs
 # for FUZZ_SECONDS (default 20), JOBS at a time (scripts/fuzz.sh, build-fuzz/).
-# SANITIZE=0 and FUZZ=0 skip those passes; JOBS sets the parallelism (default:
-# every core).
+# Between the first two passes the web build's tests run in Chromium
+# (scripts/test-web.sh). WEB=0, SANITIZE=0 and FUZZ=0 skip those passes; JOBS
+# sets the parallelism (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 
 JOBS=$jobs "$root/scripts/build.sh"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+if [ "${WEB:-1}" != 0 ]; then
+  JOBS=$jobs "$root/scripts/test-web.sh"
+fi
 
 if [ "${SANITIZE:-1}" != 0 ]; then
   sanitize=${SANITIZE_BUILD_DIR:-$root/build-sanitize}

@@ -13,6 +13,7 @@ var Module = {
   printErr: function (text) { console.warn(text); },
   preRun: [function () {
     ENV.DISPLAY = 'canvas'; // the page's canvas is the app's display
+    songServerHere();
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
     addRunDependency('data-folder');
@@ -28,6 +29,16 @@ var Module = {
     Module.callMain(Module.arguments);
   },
 };
+
+// Over HTTPS the song server is the site's own SongServer/ folder (the
+// user's settings file, which the app reads over the shipped one).
+function songServerHere() {
+  if (location.protocol !== 'https:') return;
+  var folder = ENV.HOME + '/.config/woodenfish';
+  FS.mkdirTree(folder);
+  var base = new URL('SongServer/', location.href).href;
+  FS.writeFile(folder + '/settings.toml', '[songs]\nserver_base_url = "' + base.replace(/["\\]/g, '') + '"\n');
+}
 
 // Every write, move or removal under the data folder marks it changed: the
 // file system's calls are wrapped (the system calls go through them).
