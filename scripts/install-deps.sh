@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-wqy-microhei
+  libfontconfig-dev fonts-wqy-microhei libicu-dev
   libcurl4-openssl-dev libssl-dev ca-certificates
   libtweeny-dev nlohmann-json3-dev nettle-dev libsqlite3-dev
   libimgui-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  sox libsox-fmt-mp3 espeak-ng lame
+  sox libsox-fmt-mp3 espeak-ng lame rime-data-terra-pinyin
   desktop-file-utils appstream strace dpkg-dev file man-db
   xvfb xauth
   "$@"

@@ -4,7 +4,8 @@
 # goes backwards and that every count the run printed was kept; and that the
 # merit history still exports, its sum never going backwards, and that at the
 # end (a start catches the day's row up with a record written just before a
-# kill) it holds every merit of the record.
+# kill) it holds every merit of the record. While a copy runs, a second copy
+# started on the same folder must be refused and change nothing.
 #   scripts/kill-storm.sh [CYCLES] [SEED]      (default 100 cycles, seed 1)
 # WOODENFISH_BINARY names the binary (default build/woodenfish).
 set -euo pipefail
@@ -40,12 +41,23 @@ run "$work/sign-in.txt" || fail 0 "the sign-in run failed"
 kept=0          # the highest count any run printed, so stored
 history=0       # the history's sum after the last kill
 startup_kills=0 # kills before the run had printed what it read
+refused=0       # second copies refused while the first ran
 for cycle in $(seq "$cycles"); do
   "$binary" --headless --data-dir "$data" --script "$work/strike.txt" >"$work/out" 2>&1 &
   pid=$!
   # Start-up takes about 0.8 s, then a strike every 30 ms or so.
   ms=$((RANDOM % 1600))
   sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+  # By 0.3 s the first copy holds the folder; a second one must go at once.
+  if ((ms >= 300)) && kill -0 "$pid" 2>/dev/null; then
+    if "$binary" --headless --data-dir "$data" --script "$work/strike.txt" >"$work/second" 2>&1; then
+      cat "$work/second" >>"$work/out"
+      fail "$cycle" "a second copy ran on the same data folder"
+    fi
+    grep -q 'woodenfish is already open on the data folder' "$work/second" ||
+      { cat "$work/second" >>"$work/out"; fail "$cycle" "the second copy was not refused as already open"; }
+    refused=$((refused + 1))
+  fi
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 
@@ -71,4 +83,4 @@ total=$(grep -aE '^[0-9]+$' "$work/out" | head -1)
 history=$(history_sum end)
 striking_kills=$((cycles - startup_kills))
 ((history == total)) || fail end "the history holds $history for a record of $total"
-echo "kill storm: $cycles kills ($startup_kills during start-up, $striking_kills while striking), total $total, nothing lost; history $history"
+echo "kill storm: $cycles kills ($startup_kills during start-up, $striking_kills while striking), total $total, nothing lost; history $history; $refused second copies refused"

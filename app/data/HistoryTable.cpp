@@ -13,6 +13,7 @@ constexpr const char* WriteSql =
     " ON CONFLICT(day) DO UPDATE SET strikes = max(strikes, excluded.strikes),"
     " automatic = max(automatic, excluded.automatic), granted = max(granted, excluded.granted)";
 constexpr const char* ReadSql = "SELECT day, strikes, automatic, granted FROM merit_days ORDER BY day";
+constexpr const char* ExistsSql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'merit_days'";
 
 std::int64_t Whole(const engine::StoreValue& value)
 {
@@ -37,8 +38,14 @@ std::vector<engine::StoreStatement> HistoryTable::Writes(const std::vector<Merit
 
 std::optional<std::vector<MeritDay>> HistoryTable::ReadAll()
 {
-    if (!engine::KeyValueStore::Run({Create()}))
+    // Only read: a write lock held elsewhere (the record's writer, another
+    // process) does not keep the history from being read. The table is made
+    // by the first write of a row.
+    auto exists = engine::KeyValueStore::Query({ExistsSql, {}});
+    if (!exists)
         return std::nullopt;
+    if (exists->size() != 1 || exists->front().empty() || Whole(exists->front()[0]) == 0)
+        return std::vector<MeritDay>{};
     auto rows = engine::KeyValueStore::Query({ReadSql, {}});
     if (!rows)
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-std::int32_t LocalTimestamp::Now()
+std::int64_t LocalTimestamp::Now()
 {
     using namespace std::chrono;
     const auto now = engine::Clock::Now();
@@ -11,13 +11,13 @@ std::int32_t LocalTimestamp::Now()
     const std::int64_t unixSeconds = unixMs >= 0 ? unixMs / 1000 : -((-unixMs + 999) / 1000);
     const std::int64_t wallShift = engine::TimeZone::OffsetSeconds(unixSeconds) - engine::TimeZone::OffsetSeconds(0);
     // Integer division truncates toward zero, as the stamp's definition asks.
-    return static_cast<std::int32_t>((unixMs + wallShift * 1000) / 1000);
+    return (unixMs + wallShift * 1000) / 1000;
 }
 
-engine::LocalDateTime LocalTimestamp::ToLocal(std::int32_t timestamp)
+engine::LocalDateTime LocalTimestamp::ToLocal(std::int64_t timestamp)
 {
     // The local epoch's wall clock plus the stamp, read as a calendar date.
-    const std::time_t wall = static_cast<std::time_t>(std::int64_t{timestamp} + engine::TimeZone::OffsetSeconds(0));
+    const std::time_t wall = static_cast<std::time_t>(timestamp + engine::TimeZone::OffsetSeconds(0));
     std::tm civil{};
     gmtime_r(&wall, &civil);
     return {civil.tm_year + 1900, civil.tm_mon + 1, civil.tm_mday, civil.tm_hour, civil.tm_min, civil.tm_sec, 0};

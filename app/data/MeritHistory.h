@@ -27,6 +27,8 @@ public:
     // write behind the record; what is missing came from that write, and is
     // counted as strikes. False when nothing was missing (or nothing reads).
     bool KeepUpWith(int day, std::int64_t merit);
+    // The table was read (a read that failed is tried again at the next use).
+    bool IsLoaded() const { return loaded; }
 
 private:
     // Reads the table once; what is already counted here keeps the larger counts.

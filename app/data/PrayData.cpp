@@ -3,17 +3,15 @@
 #include "app/data/LocalTimestamp.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-// Summed in 64 bits and held at the stamp's limits: a wrapped end would lie in
-// the past and turn a burning offering idle.
-std::int32_t Extend(std::int32_t now, std::int32_t endTime, int duration)
+// Held at the last stamp a date can show (only a doctored file comes near it):
+// past it the end would read as no date and turn a burning offering idle.
+std::int64_t Extend(std::int64_t now, std::int64_t endTime, int duration)
 {
-    const std::int64_t end = static_cast<std::int64_t>(std::max(now, endTime)) + duration;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(end, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t from = std::min(std::max(now, endTime), LocalTimestamp::Last);
+    return std::min(from + duration, LocalTimestamp::Last);
 }
 
 } // namespace
@@ -25,13 +23,10 @@ PrayData::PrayData(int _id, int _leftTime, int _middleTime, int _rightTime) : id
 
 void PrayData::UpdateTime(int _leftTime, int _middleTime, int _rightTime)
 {
-    const std::int32_t now = ToTimestamp(0);
+    const std::int64_t now = ToTimestamp(0);
     leftEndTime = Extend(now, leftEndTime, _leftTime);
     rightEndTime = Extend(now, rightEndTime, _rightTime);
     middleTime = Extend(now, middleTime, _middleTime);
 }
 
-std::int32_t PrayData::ToTimestamp(int mes)
-{
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(LocalTimestamp::Now()) + mes);
-}
+std::int64_t PrayData::ToTimestamp(int mes) { return LocalTimestamp::Now() + mes; }

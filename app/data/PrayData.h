@@ -12,9 +12,9 @@
 class PrayData : public engine::Tracked {
 public:
     std::int32_t id = 0;           // prayer object (PrayConfigure id); one entry per id
-    std::int32_t leftEndTime = 0;  // time stamp, seconds; stored
-    std::int32_t rightEndTime = 0; // time stamp, seconds; stored
-    std::int32_t middleTime = 0;   // time stamp, seconds; stored (last, though durations come left, middle, right)
+    std::int64_t leftEndTime = 0;  // time stamp, seconds; stored
+    std::int64_t rightEndTime = 0; // time stamp, seconds; stored
+    std::int64_t middleTime = 0;   // time stamp, seconds; stored (last, though durations come left, middle, right)
 
     static constexpr auto Fields()
     {
@@ -35,5 +35,5 @@ public:
     void UpdateTime(int _leftTime, int _middleTime, int _rightTime);
 
 private:
-    static std::int32_t ToTimestamp(int mes);
+    static std::int64_t ToTimestamp(int mes);
 };

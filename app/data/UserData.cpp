@@ -3,6 +3,7 @@
 #include "app/data/LocalTimestamp.h"
 
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -53,15 +54,14 @@ void UserData::UpdateLastTimestamp()
     dayValue = 0;
 }
 
-std::int32_t UserData::ToTimestamp() { return LocalTimestamp::Now(); }
+std::int64_t UserData::ToTimestamp() { return LocalTimestamp::Now(); }
 
-bool UserData::IsNewDay(std::int32_t recordTime)
+bool UserData::IsNewDay(std::int64_t recordTime)
 {
     const engine::LocalDateTime record = LocalTimestamp::ToLocal(recordTime);
     const engine::LocalDateTime now = engine::Clock::LocalNow();
-    // Three separate comparisons, not one of whole dates: a clock turned back to
-    // an earlier month but a later day of the month still counts as a new day.
-    return now.year > record.year || now.month > record.month || now.day > record.day;
+    // Whole dates: a clock turned back to any earlier date is not a new day.
+    return std::tie(now.year, now.month, now.day) > std::tie(record.year, record.month, record.day);
 }
 
 std::string UserData::Unsound() const

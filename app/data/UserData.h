@@ -20,7 +20,7 @@ public:
     std::int32_t vibrate = 1;      // 1 on, 0 off
     std::int32_t sound = 1;        // 1 on, 0 off
     std::int32_t musicId = 1;      // SoundConfig id of the knock sound
-    std::int32_t lastTimestamp = 0; // time stamp of the last daily reset; now in a new record
+    std::int64_t lastTimestamp = 0; // time stamp of the last daily reset; now in a new record
     std::int32_t prayId = 1;       // PrayConfigure id
     std::int32_t textId = 1;       // TextConfigure id
     std::int32_t sceneId = 1;      // SceneConfig id
@@ -68,12 +68,12 @@ public:
     // Adds `val` and replaces a negative result by 0.
     void UpdateTotalValue(int val);
     void UpdatePlayGameCount() { ++playGameCount; }
-    // The day rule: on a later day than the last reset, clears dayValue and
-    // stamps the reset with now.
+    // The day rule: on a later local date than the last reset's, clears
+    // dayValue and stamps the reset with now. A clock turned back clears nothing.
     void UpdateLastTimestamp();
     void Dispose() {}
 
 private:
-    static std::int32_t ToTimestamp();
-    static bool IsNewDay(std::int32_t recordTime);
+    static std::int64_t ToTimestamp();
+    static bool IsNewDay(std::int64_t recordTime);
 };

@@ -44,10 +44,20 @@ void UserDataManager::Init()
     const std::optional<StoreVersions> versions = StoreVersions::Read(filePath);
     fileLags = versions && versions->MirrorIsNewer();
     writer = std::make_unique<RecordWriter>();
-    // The day's row catches up with a record whose file was written, and the
-    // process killed, before the writer committed the row with the mirror.
-    if (history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue))
+    if (KeepHistoryUp())
         WriteData();
+}
+
+bool UserDataManager::KeepHistoryUp()
+{
+    if (historyKeptUp || !userData)
+        return false;
+    // The day's row catches up with a record whose file was written, and the
+    // process killed, before the writer committed the row with the mirror; or
+    // with the strikes counted while the history could not be read.
+    const bool raised = history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue);
+    historyKeptUp = history.IsLoaded();
+    return raised;
 }
 
 void UserDataManager::Dispose()
@@ -55,6 +65,7 @@ void UserDataManager::Dispose()
     writer.reset();
     userData.reset();
     history = MeritHistory();
+    historyKeptUp = false;
 }
 
 UserData* UserDataManager::Record() const
@@ -263,6 +274,7 @@ void UserDataManager::UpdateDayValue(int value, MeritSource source)
         data->UpdateLastTimestamp();
         data->UpdateDayValue(value);
         history.Add(MeritDay::DayOf(LocalTimestamp::ToLocal(data->lastTimestamp)), source, value);
+        KeepHistoryUp();
         // UpdateTotalVaue writes the record holding both counters; a second write
         // of the same bytes would only double the cost of every tap.
         UpdateTotalVaue(value);

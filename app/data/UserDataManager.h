@@ -112,10 +112,16 @@ private:
     void LogOnce(const std::string& line);
     // The record; logs and answers nullptr after Dispose.
     UserData* Record() const;
+    // Raises the record's day row to the record's day count once the history
+    // reads; true when it was raised.
+    bool KeepHistoryUp();
 
     std::unique_ptr<UserData> userData;
     MeritHistory history;
     std::string filePath; // file name in the store's folder, also the mirror's key
+    // The history was read and its row of the record's day caught up with the
+    // record; until then (the database locked at start) every change tries again.
+    bool historyKeptUp = false;
     bool unstored = false; // the last write reached neither copy; the user has been told
     // The file did not take the last write, so the mirror is the newer copy:
     // until a write reaches both, each one waits for the disk, because a file

@@ -52,9 +52,9 @@ bool HasDisplay()
 void StartClockAt(const engine::LocalDateTime& start)
 {
     using namespace std::chrono;
-    const system_clock::time_point origin{seconds(engine::TimeZone::FromLocal(start))};
+    const engine::Clock::TimePoint origin{seconds(engine::TimeZone::FromLocal(start))};
     engine::Clock::SetSource([origin] {
-        return origin + duration_cast<system_clock::duration>(duration<double>(engine::Time::RealtimeSinceStartup()));
+        return origin + duration_cast<milliseconds>(duration<double>(engine::Time::RealtimeSinceStartup()));
     });
 }
 
@@ -78,7 +78,13 @@ int CheckedStdout(int code)
 // --export-history FILE: the stored days as CSV, without a window or the record.
 int ExportHistory(const std::string& path)
 {
+    // This process runs beside the app: a damaged database is reported, never
+    // moved from under it.
+    engine::KeyValueStore::SetWhenDamaged(engine::KeyValueStore::WhenDamaged::Refuse);
     MeritHistory history;
+    history.Days();
+    if (!history.IsLoaded())
+        return Fail("cannot read the merit history from " + engine::KeyValueStore::DatabasePath() + "; nothing is written", 1);
     std::string error;
     if (!HistoryCsv::Export(path, history.Days(), error))
         return Fail("cannot write the merit history to " + path + ": " + error, 1);

@@ -95,10 +95,10 @@ bool ParseClock(const std::string& text, CommandLine& out, std::string& error)
     engine::LocalDateTime at;
     char tail = 0;
     auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-    // The player record's stamps end in January 2038.
+    // Four-digit years: the record's stamps and the calendar go to 9999.
     bool valid = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &at.year, &at.month, &at.day, &at.hour, &at.minute,
                              &at.second, &tail) == 6
-              && within(at.year, 1971, 2037) && within(at.month, 1, 12) && within(at.day, 1, 31)
+              && within(at.year, 1971, 9999) && within(at.month, 1, 12) && within(at.day, 1, 31)
               && IsCalendarDay(at.year, at.month, at.day)
               && within(at.hour, 0, 23) && within(at.minute, 0, 59) && within(at.second, 0, 59);
     if (!valid) {

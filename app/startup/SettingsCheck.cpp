@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -44,9 +45,14 @@ bool Policy(const std::string& value)
     return value == "adult" || value == "minor" || value == "unverified" || value == "offline";
 }
 bool DrawingName(const std::string& value) { return engine::WindowDrawingNamed(value).has_value(); }
+// Recordings come over HTTPS or from a folder; plain HTTP, which anyone on the
+// way could change, is refused here rather than at the first download.
 bool ServerAddress(const std::string& value)
 {
-    return value.starts_with("https://") || value.starts_with("http://") || value.starts_with("file://");
+    for (std::string_view scheme : {"https://", "file://"})
+        if (value.starts_with(scheme) && value.size() > scheme.size())
+            return true;
+    return false;
 }
 bool AdKinds(const std::string& value)
 {
@@ -70,7 +76,7 @@ const Rule Rules[] = {
     {"window.renderer", Kind::Text, Need::Optional, "gpu, software or auto", DrawingName},
     {"store.key", Kind::Text, Need::Required, "8 ASCII characters", EightAscii},
     {"store.iv", Kind::Text, Need::Required, "8 ASCII characters", EightAscii},
-    {"songs.server_base_url", Kind::Text, Need::Required, "an address such as https://host/", ServerAddress},
+    {"songs.server_base_url", Kind::Text, Need::Required, "an address such as https://host/ or file:///folder/ (not http://)", ServerAddress},
     {"account.client_id", Kind::Text, Need::Required, "18 lower-case letters and digits", ClientId},
     {"account.client_token", Kind::Text, Need::Required, "40 letters and digits", ClientToken},
     {"account.compliance_policy", Kind::Text, Need::Optional, "adult, minor, unverified or offline", Policy},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SystemFont.h"
+#include "engine/render/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -130,29 +131,24 @@ TTF_Font* FontFor(int pixelSize, bool bold)
     return state.font;
 }
 
-// SDL_ttf places wrapped line i at y = i * lineSkip; restack the lines at the
-// requested spacing.
-SDL_Surface* Respace(SDL_Surface* block, TTF_Font* font, float lineSpacing)
+// Line i stands at y = i * step; the block is as tall as its last line reaches.
+int LineStep(TTF_Font* font, float lineSpacing)
 {
-    int lineSkip = TTF_FontLineSkip(font), height = TTF_FontHeight(font);
-    if (lineSkip <= 0 || block->h <= height)
-        return block;
-    int lines = (block->h - height) / lineSkip + 1;
-    int step = std::max(1, static_cast<int>(std::lround(lineSkip * lineSpacing)));
-    int newHeight = (lines - 1) * step + height;
-    SDL_Surface* spaced = SDL_CreateRGBSurfaceWithFormat(0, block->w, newHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!spaced)
-        return block;
-    // Transparent white, so overlapping lines blend without dark fringes.
-    SDL_FillRect(spaced, nullptr, SDL_MapRGBA(spaced->format, 255, 255, 255, 0));
-    SDL_SetSurfaceBlendMode(block, SDL_BLENDMODE_BLEND);
-    for (int i = 0; i < lines; ++i) {
-        SDL_Rect from{0, i * lineSkip, block->w, i == lines - 1 ? block->h - i * lineSkip : lineSkip};
-        SDL_Rect to{0, i * step, from.w, from.h};
-        SDL_BlitSurface(block, &from, spaced, &to);
-    }
-    SDL_FreeSurface(block);
-    return spaced;
+    float spacing = lineSpacing > 0 ? lineSpacing : 1;
+    return std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * spacing)));
+}
+
+int BlockHeight(TTF_Font* font, std::size_t lines, float lineSpacing)
+{
+    return lines == 0 ? 0 : int(lines - 1) * LineStep(font, lineSpacing) + TTF_FontHeight(font);
+}
+
+int LineWidth(TTF_Font* font, std::string_view line)
+{
+    if (line.empty())
+        return 0;
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) == 0 ? w : 0;
 }
 
 } // namespace
@@ -174,37 +170,75 @@ const std::string& FontLibrary::FontFile()
     return State().file;
 }
 
-std::shared_ptr<Texture> FontLibrary::Rasterize(const std::string& utf8, const TextStyle& style)
+std::vector<TextLine> FontLibrary::Layout(std::string_view utf8, const TextStyle& style)
 {
     if (utf8.empty())
+        return {};
+    TTF_Font* font = FontFor(std::max(1, style.pixelSize), style.bold);
+    if (!font)
+        return {};
+    return TextLayout::Lines(utf8, style.wrapWidth, [font](std::string_view line) { return LineWidth(font, line); });
+}
+
+std::shared_ptr<Texture> FontLibrary::Rasterize(const std::string& utf8, const TextStyle& style)
+{
+    return RasterizeLines(Layout(utf8, style), style);
+}
+
+std::shared_ptr<Texture> FontLibrary::RasterizeLines(const std::vector<TextLine>& lines, const TextStyle& style)
+{
+    if (lines.empty())
         return nullptr;
     TTF_Font* font = FontFor(std::max(1, style.pixelSize), style.bold);
     if (!font)
         return nullptr;
-    static const int aligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, aligns[std::clamp(style.horizontalAlign, 0, 2)]);
-    // Wrapped rendering also honours '\n' when no width is given.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, std::max(0, style.wrapWidth));
-    if (!surface) {
-        // Text of nothing but line breaks has no width; there is nothing to show.
-        if (utf8.find_first_not_of(" \t\r\n") != std::string::npos)
-            Log::Error("Cannot render text \"" + utf8 + "\": " + TTF_GetError());
-        return nullptr;
+    std::vector<SDL_Surface*> drawn(lines.size(), nullptr);
+    int width = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.empty())
+            continue;
+        drawn[i] = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!drawn[i])
+            Log::Error("Cannot render text \"" + lines[i].text + "\": " + TTF_GetError());
+        else
+            width = std::max(width, drawn[i]->w);
     }
-    if (style.lineSpacing > 0 && std::fabs(style.lineSpacing - 1) > 0.001f)
-        surface = Respace(surface, font, style.lineSpacing);
-    std::size_t cut = std::min<std::size_t>(utf8.size(), 32);
-    while (cut < utf8.size() && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+    SDL_Surface* block = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, BlockHeight(font, lines.size(), style.lineSpacing),
+                                                                    32, SDL_PIXELFORMAT_RGBA32)
+                                   : nullptr;
+    if (block) {
+        // Transparent white, so lines that overlap blend without dark fringes.
+        SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+        const int step = LineStep(font, style.lineSpacing), align = std::clamp(style.horizontalAlign, 0, 2);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!drawn[i])
+                continue;
+            SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_BLEND);
+            SDL_Rect to{(width - drawn[i]->w) * align / 2, int(i) * step, drawn[i]->w, drawn[i]->h};
+            SDL_BlitSurface(drawn[i], nullptr, block, &to);
+        }
+    }
+    for (SDL_Surface* surface : drawn)
+        SDL_FreeSurface(surface);
+    if (!block)
+        return nullptr;
+    const std::string& first = lines.front().text;
+    std::size_t cut = std::min<std::size_t>(first.size(), 32);
+    while (cut < first.size() && (static_cast<unsigned char>(first[cut]) & 0xC0) == 0x80)
         --cut;
-    return std::make_shared<Texture>(surface, "text:" + utf8.substr(0, cut));
+    return std::make_shared<Texture>(block, "text:" + first.substr(0, cut));
 }
 
 Vector2 FontLibrary::Measure(const std::string& utf8, const TextStyle& style)
 {
-    // Measured by rasterising, so layout and drawing wrap the same way.
-    auto picture = Rasterize(utf8, style);
-    return picture ? Vector2{float(picture->Width()), float(picture->Height())} : Vector2{};
+    std::vector<TextLine> lines = Layout(utf8, style);
+    int width = 0;
+    for (const TextLine& line : lines)
+        width = std::max(width, line.width);
+    TTF_Font* font = width > 0 ? FontFor(std::max(1, style.pixelSize), style.bold) : nullptr;
+    if (!font)
+        return {};
+    return {float(width), float(BlockHeight(font, lines.size(), style.lineSpacing))};
 }
 
 void FontLibrary::Shutdown()

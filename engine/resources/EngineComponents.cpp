@@ -30,6 +30,8 @@ void ReadGraphic(Graphic& graphic, const Json& data, const std::string& pointer,
         graphic.SetColor(*color);
     if (auto raycast = Boolean(data, "raycastTarget", pointer, context))
         graphic.SetRaycastTarget(*raycast);
+    if (auto sides = Boolean(data, "extendsToSides", pointer, context))
+        graphic.SetExtendsToSides(*sides);
 }
 
 // SVG sprites are rasterised at the size they will be drawn at on this screen.
@@ -101,6 +103,8 @@ bool MakeCanvas(SceneObject& object, const Json& data, const std::string& pointe
         canvas->SetMatchWidthOrHeight(*match);
     if (auto order = Number(data, "sortOrder", pointer, context))
         canvas->SetSortOrder(static_cast<int>(*order));
+    if (auto aspect = Number(data, "widestAspect", pointer, context))
+        canvas->SetWidestAspect(std::max(0.0f, float(*aspect)));
     canvas->Refresh();
     return true;
 }

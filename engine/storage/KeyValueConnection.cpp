@@ -61,7 +61,9 @@ bool KeyValueConnection::Open(const std::string& path, std::string& error)
         return true;
     Close();
     PrefsDatabase opened;
-    const int rc = OpenPrefsDatabase(path, Durability::Full, opened);
+    // The writer's commits come often and are retried with the next one.
+    constexpr int BusyWaitMs = 20;
+    const int rc = OpenPrefsDatabase(path, Durability::Full, BusyWaitMs, opened);
     db_ = opened.db, get_ = opened.get, set_ = opened.set;
     if (rc != SQLITE_OK) {
         error = "cannot open " + path + ": " + DbError(db_);

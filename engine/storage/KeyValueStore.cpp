@@ -21,6 +21,7 @@ struct Store {
     sqlite3_stmt* set = nullptr;
     PreparedStatements own; // callers' statements, prepared once per open
     std::string lastError; // logged once until an operation succeeds again
+    KeyValueStore::WhenDamaged whenDamaged = KeyValueStore::WhenDamaged::KeepAsideAndRenew;
 };
 
 Store& State()
@@ -59,7 +60,10 @@ void CloseStore()
 int OpenAt(const std::string& path, Store& store, std::string& error)
 {
     PrefsDatabase opened;
-    const int rc = OpenPrefsDatabase(path, Durability::Normal, opened);
+    // Another process holding the database for a moment (a backup, an export)
+    // is waited for, within a bound, rather than losing what was read or set.
+    constexpr int BusyWaitMs = 1000;
+    const int rc = OpenPrefsDatabase(path, Durability::Normal, BusyWaitMs, opened);
     store.db = opened.db, store.get = opened.get, store.set = opened.set;
     if (rc != SQLITE_OK) {
         error = DbError(store.db);
@@ -68,6 +72,28 @@ int OpenAt(const std::string& path, Store& store, std::string& error)
     }
     store.path = path;
     return SQLITE_OK;
+}
+
+// SQLite's quick check of the open database: empty when it is sound, else its
+// first finding. A page of garbage behind a good header opens without error
+// and fails only the statements that reach it.
+std::string Damage(sqlite3* db)
+{
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK)
+        return DbError(db);
+    std::string finding;
+    const int rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        finding = text ? reinterpret_cast<const char*>(text) : "no answer";
+        if (finding == "ok")
+            finding.clear();
+    } else {
+        finding = DbError(db);
+    }
+    sqlite3_finalize(check);
+    return finding;
 }
 
 // Keeps a file that is no database beside it under a new name, with its
@@ -110,13 +136,30 @@ sqlite3* Database()
         return nullptr;
     }
     int rc = OpenAt(path, store, error);
-    // A file that is no database would fail every start: it is kept aside and
-    // the store begins anew. A locked or unreachable one is left alone.
+    if (rc == SQLITE_OK) {
+        if (std::string damage = Damage(store.db); !damage.empty()) {
+            const int checkRc = sqlite3_errcode(store.db);
+            // A check that could not run for a lock says nothing of the file.
+            if (checkRc != SQLITE_BUSY && checkRc != SQLITE_LOCKED) {
+                error = "quick check: " + damage;
+                rc = SQLITE_CORRUPT;
+                CloseStore();
+            }
+        }
+    }
+    if (rc == SQLITE_CORRUPT && store.whenDamaged == KeyValueStore::WhenDamaged::Refuse) {
+        Report("the key-value store " + path + " is damaged (" + error + "); it is left as it is");
+        return nullptr;
+    }
+    // A file that is no database, or a damaged one, would fail every start:
+    // it is kept aside and the store begins anew (the player record refills
+    // its mirror, and the history's day row catches up with the record). A
+    // locked or unreachable one is left alone.
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
         std::string aside, moveError;
         if (MoveAside(path, aside, moveError)) {
-            Log::Error("the key-value store " + path + " is no database (" + error + "); it is kept as " + aside +
-                       " and made anew");
+            Log::Error("the key-value store " + path + " is " + (rc == SQLITE_NOTADB ? "no database" : "damaged") + " (" +
+                       error + "); it is kept as " + aside + " and made anew");
             rc = OpenAt(path, store, error);
         } else {
             error += "; it cannot be kept aside: " + moveError;
@@ -212,6 +255,8 @@ bool InTransaction(Work work)
 }
 
 } // namespace
+
+void KeyValueStore::SetWhenDamaged(WhenDamaged whenDamaged) { State().whenDamaged = whenDamaged; }
 
 std::string KeyValueStore::DatabasePath() { return Paths::PersistentDataPath() + "/prefs.sqlite"; }
 

@@ -7,9 +7,11 @@
 // Query serve such a caller's table outside of it.
 //
 // The store opens on first use and reopens when the persistent data path
-// changes. A database that is corrupt, locked by another process or cannot be
-// created makes an operation fail with a logged error (once, until it works
-// again) and answer the fallback; it never crashes the app.
+// changes. Opening runs SQLite's quick check: a damaged database is kept aside
+// and made anew. One locked by another process is waited for up to a second;
+// then, like one that cannot be created, it makes an operation fail with a
+// logged error (once, until it works again) and answer the fallback; it
+// never crashes the app.
 #include "engine/storage/StoreStatement.h"
 
 #include <cstdint>
@@ -47,6 +49,13 @@ public:
     static bool Save();
     // Closes the database; the next operation opens it again.
     static void Close();
+
+    // What opening does with a database that fails SQLite's quick check (or is
+    // no database): keep it aside and begin anew, or refuse every operation
+    // (for a process that only reads and must not move the file under the
+    // running app).
+    enum class WhenDamaged { KeepAsideAndRenew, Refuse };
+    static void SetWhenDamaged(WhenDamaged whenDamaged);
 
     // "prefs.sqlite" in the persistent data path.
     static std::string DatabasePath();

@@ -3,17 +3,12 @@
 #include <sqlite3.h>
 
 namespace engine {
-namespace {
 
-constexpr int BusyTimeoutMs = 20;
-
-} // namespace
-
-int OpenPrefsDatabase(const std::string& path, Durability durability, PrefsDatabase& opened)
+int OpenPrefsDatabase(const std::string& path, Durability durability, int busyWaitMs, PrefsDatabase& opened)
 {
     int rc = sqlite3_open_v2(path.c_str(), &opened.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(opened.db, BusyTimeoutMs);
+        sqlite3_busy_timeout(opened.db, busyWaitMs);
         // NORMAL is safe in WAL mode: a killed process loses nothing committed;
         // only a power cut may lose the last commits, never the database.
         // FULL makes every commit survive a power cut too.

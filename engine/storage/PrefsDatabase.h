@@ -19,6 +19,8 @@ struct PrefsDatabase {
 
 // Opens the database at `path` into `opened`; answers SQLite's code. On
 // failure `opened.db` may be set (for its error text) and must be closed.
-int OpenPrefsDatabase(const std::string& path, Durability durability, PrefsDatabase& opened);
+// A statement that finds the database locked by another connection retries
+// for up to `busyWaitMs` before it fails.
+int OpenPrefsDatabase(const std::string& path, Durability durability, int busyWaitMs, PrefsDatabase& opened);
 
 } // namespace engine

@@ -13,9 +13,9 @@ Clock::Source& SourceSlot()
     return source;
 }
 
-std::optional<std::chrono::system_clock::time_point>& FixedSlot()
+std::optional<Clock::TimePoint>& FixedSlot()
 {
-    static std::optional<std::chrono::system_clock::time_point> fixed;
+    static std::optional<Clock::TimePoint> fixed;
     return fixed;
 }
 
@@ -33,13 +33,13 @@ std::optional<std::string>& OriginalTz()
 
 } // namespace
 
-std::chrono::system_clock::time_point Clock::Now()
+Clock::TimePoint Clock::Now()
 {
     if (FixedSlot())
         return *FixedSlot();
     if (SourceSlot())
         return SourceSlot()();
-    return std::chrono::system_clock::now();
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
 std::int64_t Clock::NowUnixSeconds()
@@ -55,7 +55,7 @@ void Clock::SetSource(Source source)
     SourceSlot() = std::move(source);
 }
 
-void Clock::SetFixed(std::chrono::system_clock::time_point at) { FixedSlot() = at; }
+void Clock::SetFixed(TimePoint at) { FixedSlot() = at; }
 
 void Clock::Advance(std::chrono::milliseconds by)
 {
@@ -71,9 +71,9 @@ long TimeZone::OffsetSeconds(std::int64_t unixSeconds)
     return local.tm_gmtoff;
 }
 
-LocalDateTime TimeZone::ToLocal(std::chrono::system_clock::time_point at)
+LocalDateTime TimeZone::ToLocal(Clock::TimePoint at)
 {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    auto ms = at.time_since_epoch().count();
     std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};

@@ -16,16 +16,18 @@ struct LocalDateTime {
 
 class Clock {
 public:
-    using Source = std::function<std::chrono::system_clock::time_point()>;
+    // Milliseconds: the calendar reaches the year 9999 (nanoseconds end in 2262).
+    using TimePoint = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
+    using Source = std::function<TimePoint()>;
 
-    static std::chrono::system_clock::time_point Now();
+    static TimePoint Now();
     // Seconds since 1970-01-01 00:00 UTC.
     static std::int64_t NowUnixSeconds();
     // The current local date and time in the current time zone.
     static LocalDateTime LocalNow();
 
     static void SetSource(Source source);   // empty: the system clock
-    static void SetFixed(std::chrono::system_clock::time_point at);
+    static void SetFixed(TimePoint at);
     static void Advance(std::chrono::milliseconds by); // only for a fixed clock
 };
 
@@ -33,7 +35,7 @@ class TimeZone {
 public:
     // Offset of local time from UTC at the given instant, in seconds (east positive).
     static long OffsetSeconds(std::int64_t unixSeconds);
-    static LocalDateTime ToLocal(std::chrono::system_clock::time_point at);
+    static LocalDateTime ToLocal(Clock::TimePoint at);
     // Local calendar values to an instant, as the zone's rules read them.
     static std::int64_t FromLocal(const LocalDateTime& local);
 

@@ -17,10 +17,19 @@ float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float match)
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 
-float Canvas::ScaleFactor() const
+Vector2 Canvas::ColumnFor(Vector2 screen, float widestAspect)
 {
-    return ScaleFactorFor({float(Screen::Width()), float(Screen::Height())}, reference_, match_);
+    if (widestAspect > 0 && screen.x > screen.y * widestAspect)
+        screen.x = screen.y * widestAspect;
+    return screen;
 }
+
+Vector2 Canvas::ColumnSize() const
+{
+    return ColumnFor({float(Screen::Width()), float(Screen::Height())}, widestAspect_);
+}
+
+float Canvas::ScaleFactor() const { return ScaleFactorFor(ColumnSize(), reference_, match_); }
 
 void Canvas::Awake() { Refresh(); }
 
@@ -32,7 +41,7 @@ void Canvas::Refresh()
     float factor = ScaleFactor();
     Vector2 screen{float(Screen::Width()), float(Screen::Height())};
     if (UIRect* rect = owner->Rect()) {
-        rect->SetFixedSize(screen * (1.0f / factor));
+        rect->SetFixedSize(ColumnSize() * (1.0f / factor));
         rect->SetPivot({0.5f, 0.5f});
     }
     owner->SetScreenPlacement(Affine2D::Translate(screen * 0.5f) * Affine2D::Scale({factor, factor}));

@@ -59,6 +59,7 @@ void Image::Draw(DrawList& list) const
     Affine2D world = owner->WorldMatrix();
     std::shared_ptr<Texture> texture = sprite_ ? sprite_->texture : nullptr;
     UvRect uv = UvOf(sprite_.get());
+    DrawSideAreas(list, texture, uv.topLeft, uv.bottomRight, sprite_ ? sprite_->Size() : Vector2{1, 1});
     Color color = GetColor();
     float fill = type_ == ImageType::Filled ? fillAmount_ : 1.0f;
     if (fill <= 0)
@@ -125,6 +126,8 @@ void RawImage::Draw(DrawList& list) const
         return;
     RectArea r = owner->Rect()->LocalRect();
     Affine2D world = owner->WorldMatrix();
+    if (texture_)
+        DrawSideAreas(list, texture_, {0, 0}, {1, 1}, {float(texture_->Width()), float(texture_->Height())});
     Vector2 corners[4] = {world.Apply({r.xMin, r.yMin}), world.Apply({r.xMin, r.yMin + r.height}),
                           world.Apply({r.xMin + r.width, r.yMin + r.height}), world.Apply({r.xMin + r.width, r.yMin})};
     list.AddQuad(texture_, corners, {0, 0}, {1, 1}, GetColor());

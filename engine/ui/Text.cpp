@@ -90,15 +90,19 @@ void Text::Draw(DrawList& list) const
     int column = static_cast<int>(alignment_) % 3;
     int row = static_cast<int>(alignment_) / 3;
     float wrapWidth = wrap_ ? r.width * scale : 0;
-    // Rasterise at the drawn pixel size, so text stays sharp at any window size.
+    // Lines are set at design size, as Measure sets them, so the text takes
+    // the height layout gave it; they are drawn at the pixel size they show
+    // at, so text stays sharp at any window size.
     if (dirty_ || !picture_ || std::fabs(scale - pictureScale_) > 0.01f || std::fabs(wrapWidth - pictureWidth_) > 0.5f) {
         TextStyle style;
-        style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        style.pixelSize = std::max(1, fontSize_);
         style.bold = bold_;
-        style.wrapWidth = static_cast<int>(wrapWidth);
+        style.wrapWidth = wrap_ ? std::max(1, static_cast<int>(r.width)) : 0;
         style.horizontalAlign = column;
         style.lineSpacing = lineSpacing_;
-        picture_ = FontLibrary::Rasterize(text_, style);
+        std::vector<TextLine> lines = FontLibrary::Layout(text_, style);
+        style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        picture_ = FontLibrary::RasterizeLines(lines, style);
         pictureScale_ = scale;
         pictureWidth_ = wrapWidth;
         dirty_ = false;

@@ -150,3 +150,33 @@ TEST(RecordRecovery, AGarbagePrefsDatabaseIsKeptAsideAndTheSignInIsRememberedAga
         kept += entry.path().filename().string().starts_with("prefs.sqlite.unreadable-");
     EXPECT_EQ(kept, 1);
 }
+
+TEST(RecordRecovery, ADamagedPageInPrefsIsFoundRebuiltFromTheRecordAndSaidOnce)
+{
+    PreparedFolder app;
+    ASSERT_FALSE(fs::exists(app.Database() + "-wal") && fs::file_size(app.Database() + "-wal") > 0)
+        << "the last run left its journal in the database";
+    std::string bytes = ReadFileBytes(app.Database());
+    ASSERT_GE(bytes.size(), 2u * 4096);
+    for (std::size_t at = 4096; at < 2 * 4096; ++at)
+        bytes[at] = static_cast<char>(at * 37 % 251);
+    WriteFileBytes(app.Database(), bytes);
+
+    AppRun exported = AppProcess::Run("--data-dir " + app.DataDir() + " --export-history " + app.Folder() + "/days.csv");
+    EXPECT_EQ(exported.exitCode, 1) << exported.output;
+    EXPECT_NE(exported.output.find("cannot read the merit history"), std::string::npos) << exported.output;
+    EXPECT_FALSE(fs::exists(app.Folder() + "/days.csv"));
+    EXPECT_EQ(ReadFileBytes(app.Database()), bytes) << "the export moves nothing under a running app";
+
+    AppRun run = app.RunScript(SignIn + Strike + "expect TotalValue 4\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << "the record file still reads\n" << run.output;
+    size_t said = 0;
+    for (size_t at = run.output.find("prefs.sqlite is damaged"); at != std::string::npos; at = run.output.find("prefs.sqlite is damaged", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << run.output;
+
+    exported = AppProcess::Run("--data-dir " + app.DataDir() + " --export-history " + app.Folder() + "/days.csv");
+    EXPECT_EQ(exported.exitCode, 0) << exported.output;
+    const std::string csv = ReadFileBytes(app.Folder() + "/days.csv");
+    EXPECT_NE(csv.find(",4,4,0,0\n"), std::string::npos) << "today's row caught up with the record\n" << csv;
+}

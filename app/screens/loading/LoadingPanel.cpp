@@ -150,7 +150,10 @@ engine::Task LoadingPanel::LoginTask(engine::Handle<LoadingPanel> self)
             panel->CheckAccount();
             co_return;
         }
-        // Failed or cancelled: the store's sign-in is offered again.
+        // Declined: the screen stays with its login button, for when the user wants to.
+        if (result.status == engine::AccountStatus::Cancelled)
+            co_return;
+        // Failed: the store's sign-in is offered again.
         co_await PaceRetry(startedAt);
         if (!self)
             co_return;
@@ -174,10 +177,16 @@ void LoadingPanel::ComplianceCallBack(int code, const std::string&)
         engine::AccountService::Instance().Logout();
         SetLoginState(true);
         break;
+    // No pass and no way the service left open: the login button comes back,
+    // so the user can try again (the remembered account is checked at once).
     case engine::ComplianceCode::NetworkError:
-        TipNotice::Show("网络连接异常!");
+        TipNotice::Show(NetworkTip);
+        SetLoginState(true);
         break;
     default:
+        engine::Log::Warning("the compliance check answered an unknown code " + std::to_string(code));
+        TipNotice::Show(UnknownOutcomeTip);
+        SetLoginState(true);
         break;
     }
 }

@@ -5,7 +5,10 @@
 // which the main screen opens and this screen closes for good.
 //
 // The account query and the sign-in are resumable tasks that poll the
-// service's requests, and both start again after a failure. A failure that
+// service's requests, and both start again after a failure; a declined
+// sign-in leaves the login button for the user to press again. Any compliance
+// outcome that neither passes nor ends in the login button (a network failure,
+// a code the screen does not know) says so in a tip and shows the button. A failure that
 // comes back without the user having been asked would repeat every frame, so
 // a new attempt never starts sooner than RetrySeconds after the last one began.
 #include "app/core/Common.h"
@@ -27,6 +30,8 @@ public:
     static constexpr float PulseSeconds = 1.0f;
     static constexpr float FillSeconds = 2.0f;     // the bar from empty to full
     static constexpr float RetrySeconds = 1.0f;    // unscaled; least time between two attempts
+    static constexpr const char* NetworkTip = "网络连接异常!";
+    static constexpr const char* UnknownOutcomeTip = "认证未完成，请重新登录";
 
     // False until the loading screen hands over to the main screen, then true for the run.
     static inline bool& GameStart = Common::GameStart;   // kept in Common, where the ad manager reads it

@@ -286,7 +286,7 @@ void PrayPanel::RefreshTotalValue()
     ChooseButton(rightCandleBtn.Get(), rightADBtn.Get(), total <= 0 && idle(rightEndTime));
 }
 
-engine::LocalDateTime PrayPanel::ConvertDateTime(int times) { return LocalTimestamp::ToLocal(times); }
+engine::LocalDateTime PrayPanel::ConvertDateTime(std::int64_t times) { return LocalTimestamp::ToLocal(times); }
 
 bool PrayPanel::RefreshSlots(const engine::LocalDateTime& now)
 {

@@ -65,7 +65,7 @@ private:
     // The total, and per slot the offering or the free-hour button.
     void RefreshTotalValue();
     // The local date-time of a stored end time.
-    static engine::LocalDateTime ConvertDateTime(int times);
+    static engine::LocalDateTime ConvertDateTime(std::int64_t times);
     void OnUpdaten();
     void OnHandleTotalMessage();
 

@@ -1,7 +1,10 @@
 #include "app/screens/scripture/TextPieces.h"
 
+#include "engine/render/LineBreaker.h"
+
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 namespace {
 
@@ -19,6 +22,23 @@ std::size_t SequenceLength(unsigned char lead)
     if (lead >= 0xC0)
         return 2;
     return 1;
+}
+
+// Where a piece that starts at `start` ends when it holds as many whole code
+// points as `maxUnits` UTF-16 units allow.
+std::size_t BudgetEnd(std::string_view text, std::size_t start, int maxUnits)
+{
+    int units = 0;
+    std::size_t at = start;
+    while (at < text.size()) {
+        const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        const int width = length == 4 ? 2 : 1;
+        if (units + width > maxUnits)
+            break;
+        units += width;
+        at += length;
+    }
+    return at;
 }
 
 bool StartsWith(std::string_view text, std::string_view part) { return text.substr(0, part.size()) == part; }
@@ -71,21 +91,23 @@ std::vector<std::string> TextPieces::Cut(std::string_view utf8, int maxUnits)
 {
     assert(maxUnits >= 2 && "a piece must hold a character outside the basic plane");
     const std::string_view text = Trim(utf8);
+    const std::vector<engine::BreakOpportunity> breaks = engine::LineBreaker::Opportunities(text);
     std::vector<std::string> pieces;
     std::size_t pieceStart = 0;
-    int units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        const int width = length == 4 ? 2 : 1;
-        if (units + width > maxUnits) {
-            pieces.emplace_back(text.substr(pieceStart, at - pieceStart));
-            pieceStart = at;
-            units = 0;
+    while (pieceStart < text.size()) {
+        const std::size_t budgetEnd = BudgetEnd(text, pieceStart, maxUnits);
+        std::size_t end = budgetEnd;
+        if (budgetEnd < text.size()) {
+            // The piece ends a paragraph when it can, else where a line may end.
+            std::optional<std::size_t> paragraphEnd, lineEnd;
+            auto at = std::partition_point(breaks.begin(), breaks.end(),
+                                           [&](const engine::BreakOpportunity& b) { return b.offset <= pieceStart; });
+            for (; at != breaks.end() && at->offset <= budgetEnd; ++at)
+                (at->mandatory ? paragraphEnd : lineEnd) = at->offset;
+            end = paragraphEnd.value_or(lineEnd.value_or(budgetEnd));
         }
-        units += width;
-        at += length;
+        pieces.emplace_back(text.substr(pieceStart, end - pieceStart));
+        pieceStart = end;
     }
-    if (pieceStart < text.size())
-        pieces.emplace_back(text.substr(pieceStart));
     return pieces;
 }

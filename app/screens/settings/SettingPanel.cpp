@@ -56,6 +56,7 @@ void SettingPanel::OnHandleQQBtn()
         break;
     case LinkVerdict::Refused:
         engine::Log::Error("the group chat link is not a https address, refused->" + link);
+        TipNotice::Show(RefusedLinkTip);
         break;
     }
 }

@@ -15,6 +15,7 @@ public:
     static constexpr const char* OnSprite = "M003_BtnOn_001b";
     static constexpr const char* OffSprite = "M003_BtnOn_001a";
     static constexpr const char* NoGroupChatTip = "还没有设置群聊";
+    static constexpr const char* RefusedLinkTip = "群聊链接无效";
 
     SettingPanel() = default;
 

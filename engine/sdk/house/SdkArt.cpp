@@ -44,7 +44,8 @@ std::string Grain(int width, int height, int lines, float opacity)
 
 float CanvasScale()
 {
-    return Canvas::ScaleFactorFor({float(Screen::Width()), float(Screen::Height())}, SdkArt::DesignSize, 0);
+    Vector2 column = Canvas::ColumnFor({float(Screen::Width()), float(Screen::Height())}, SdkArt::WidestAspect);
+    return Canvas::ScaleFactorFor(column, SdkArt::DesignSize, 0);
 }
 
 } // namespace
@@ -58,6 +59,7 @@ SceneObject* SdkArt::CreateOverlayCanvas(const std::string& name, int sortOrder)
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetReferenceResolution(DesignSize);
     canvas->SetMatchWidthOrHeight(0);
+    canvas->SetWidestAspect(WidestAspect);
     canvas->SetSortOrder(sortOrder);
     canvas->Refresh();
     return root;

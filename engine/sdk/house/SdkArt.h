@@ -25,6 +25,8 @@ enum class PillStyle {
 class SdkArt {
 public:
     static constexpr Vector2 DesignSize{720, 1560};
+    // The overlays keep the app's portrait column in a landscape window.
+    static constexpr float WidestAspect = 9.0f / 16.0f;
 
     static Color Gold() { return {0.91f, 0.78f, 0.48f, 1}; }
     static Color Cream() { return {0.95f, 0.90f, 0.78f, 1}; }

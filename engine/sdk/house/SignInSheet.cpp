@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
 #include "engine/sdk/house/SdkArt.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
@@ -80,6 +81,12 @@ void SignInSheet::Answer(bool confirmed)
     Scene::Destroy(Owner());
     if (callback)
         callback();
+}
+
+void SignInSheet::Update()
+{
+    if (Input::GetKeyDown(Key::Escape))
+        Answer(false);
 }
 
 void SignInSheet::Close()

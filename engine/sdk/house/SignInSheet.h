@@ -3,7 +3,8 @@
 // panel rising from the bottom with the account to be used, the scopes asked
 // for, and the buttons "SignInConfirmBtn" and "SignInCancelBtn". It sits on a
 // canvas above every layer of the app and answers exactly once: confirm,
-// cancel, or (when it is destroyed from outside) cancel.
+// cancel (its button or the back key, as a phone's store sheet), or (when it is
+// destroyed from outside) cancel.
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ public:
     // Removes the sheet without an answer.
     void Close();
 
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -118,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         TurnedBack{"ADayBackInTheSameMonth", {2026, 3, 15, 9, 0, 0}, {2026, 3, 14, 9, 0, 0}, {2026, 3, 15, 0, 0, 0}, 1},
         // An earlier month with a smaller day: still the record's day.
         TurnedBack{"AMonthBackToASmallerDay", {2026, 3, 15, 9, 0, 0}, {2026, 2, 10, 9, 0, 0}, {2026, 3, 15, 0, 0, 0}, 1},
-        // An earlier month with a later day: the record starts a new day there.
-        TurnedBack{"AMonthBackToALaterDay", {2026, 3, 15, 9, 0, 0}, {2026, 2, 20, 9, 0, 0}, {2026, 2, 20, 0, 0, 0}, 2}),
+        // An earlier month with a later day: still the record's day.
+        TurnedBack{"AMonthBackToALaterDay", {2026, 3, 15, 9, 0, 0}, {2026, 2, 20, 9, 0, 0}, {2026, 3, 15, 0, 0, 0}, 1},
+        // A year back to a later month and day: still the record's day.
+        TurnedBack{"AYearBackToALaterDay", {2027, 1, 3, 9, 0, 0}, {2026, 12, 2, 9, 0, 0}, {2027, 1, 3, 0, 0, 0}, 1}),
     CaseName());
 
 TEST_F(MeritHistoryTest, ARowIsWrittenOnlyWithTheRecordsMirror)

@@ -8,6 +8,7 @@
 #include "app/data/UserDataManager.h"
 #include "support/FaultyFileCalls.h"
 #include "support/GatedSyncs.h"
+#include "support/StoreObstacles.h"
 
 #include <map>
 
@@ -59,4 +60,73 @@ TEST_F(MeritHistoryWriterTest, WhileWritesWaitForTheDiskEachStrikesRowIsStoredBe
         Manager().UpdateDayValue(1);
         EXPECT_EQ(StoredHistory().at(today).strikes, strikes) << "committed with the mirror before the strike returned";
     }
+}
+
+namespace {
+
+// Ends this run of the app; the next Manager() starts the next one from disk.
+void Restart()
+{
+    UserDataManager::Instance().Release();
+    engine::KeyValueStore::Close();
+}
+
+} // namespace
+
+TEST_F(MeritHistoryWriterTest, EachSourceKeepsItsOwnCountThroughRestarts)
+{
+    Manager().UpdateDayValue(3);
+    Manager().UpdateDayValue(2, MeritSource::AutoStrike);
+    Manager().UpdateDayValue(1000, MeritSource::Grant);
+    Manager().Flush();
+    Restart();
+    Manager().Flush();
+    Restart();
+    Manager().Flush();
+
+    const int today = MeritDay::DayOf(2026, 5, 5);
+    const std::map<int, MeritDay> expected = {{today, {today, 3, 2, 1000}}};
+    EXPECT_EQ(StoredHistory(), expected) << "a start-up catch-up adds nothing to a row that holds the day's count";
+    EXPECT_EQ(StoredHistory().at(today).Merit(), Manager().DayValue());
+}
+
+TEST_F(MeritHistoryWriterTest, RowsRefusedWhileTheDatabaseIsLockedAreStoredAtTheFlush)
+{
+    StoreObstacles obstacles(FilePath(), folder.Path() + "/prefs.sqlite");
+    for (int i = 0; i < 4; ++i)
+        Manager().UpdateDayValue(1);
+    Manager().Flush();
+    obstacles.BlockMirror();
+    Manager().UpdateDayValue(1, MeritSource::AutoStrike);
+    Manager().Flush();
+    obstacles.UnblockMirror();
+    Manager().Flush();
+
+    const int today = MeritDay::DayOf(2026, 5, 5);
+    const std::map<int, MeritDay> expected = {{today, {today, 4, 1, 0}}};
+    EXPECT_EQ(StoredHistory(), expected) << "before any restart";
+}
+
+TEST_F(MeritHistoryWriterTest, StrikesWhileTheDatabaseWasLockedAtStartJoinTheHistory)
+{
+    for (int i = 0; i < 11; ++i)
+        Manager().UpdateDayValue(1);
+    Manager().Flush();
+    Restart();
+
+    StoreObstacles obstacles(FilePath(), folder.Path() + "/prefs.sqlite");
+    obstacles.BlockMirror(); // another process holds the database as the app starts
+    EXPECT_EQ(Manager().DayValue(), 11);
+    for (int i = 0; i < 3; ++i)
+        Manager().UpdateDayValue(1);
+    obstacles.UnblockMirror();
+    Manager().UpdateDayValue(1);
+    Manager().Flush();
+
+    const int today = MeritDay::DayOf(2026, 5, 5);
+    EXPECT_EQ(Manager().DayValue(), 15);
+    ASSERT_EQ(StoredHistory().count(today), 1u);
+    EXPECT_EQ(StoredHistory().at(today).Merit(), 15) << "none of the day's strikes is lost from the history";
+    Restart();
+    EXPECT_EQ(StoredHistory().at(today).Merit(), Manager().DayValue());
 }

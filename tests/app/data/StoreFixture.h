@@ -44,7 +44,7 @@ protected:
     // Fixes the clock at a local date-time of the current zone.
     static void StandOn(const engine::LocalDateTime& local)
     {
-        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
+        engine::Clock::SetFixed(engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
     }
     static void Advance(std::chrono::milliseconds by) { engine::Clock::Advance(by); }
 

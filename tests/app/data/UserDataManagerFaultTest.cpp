@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MidnightCase{"PastMidnight", {2026, 5, 5, 23, 59, 50}, {2026, 5, 6, 0, 0, 23}, 1},
                       MidnightCase{"IntoANewYear", {2026, 12, 31, 23, 59, 0}, {2027, 1, 1, 0, 1, 0}, 1},
                       MidnightCase{"LaterTheSameDay", {2026, 5, 5, 0, 0, 5}, {2026, 5, 5, 23, 59, 59}, 4},
-                      MidnightCase{"ClockTurnedBackToALaterDayOfAnEarlierMonth", {2026, 3, 15, 12, 0, 0}, {2026, 2, 20, 12, 0, 0}, 1},
+                      MidnightCase{"ClockTurnedBackToALaterDayOfAnEarlierMonth", {2026, 3, 15, 12, 0, 0}, {2026, 2, 20, 12, 0, 0}, 4},
+                      MidnightCase{"ClockTurnedBackAYear", {2027, 1, 3, 12, 0, 0}, {2026, 12, 2, 12, 0, 0}, 4},
                       MidnightCase{"ClockTurnedBackWithinTheMonth", {2026, 3, 15, 12, 0, 0}, {2026, 3, 10, 12, 0, 0}, 4}),
     [](const ::testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });

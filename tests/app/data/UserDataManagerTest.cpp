@@ -1,12 +1,14 @@
 #include "app/data/UserDataManager.h"
 
 #include "app/core/MessageManager.h"
+#include "app/data/JsonDataTool.h"
 #include "app/data/LocalTimestamp.h"
 #include "app/data/StoreFixture.h"
 #include "engine/json/JsonRecord.h"
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 using engine::LogType;
 
@@ -78,7 +80,7 @@ TEST_F(UserDataManagerTest, MeritOperationsChangeTheCountersAndPostTheTotalMessa
         {"ResetDayValue", 4, 30, [](UserDataManager& m) { m.ResetDayValue(); }, 0, 30, 0},
         {"ResetTotalValue", 4, 30, [](UserDataManager& m) { m.ResetTotalValue(); }, 4, 0, 0},
     };
-    const std::int32_t created = LocalTimestamp::Now();
+    const std::int64_t created = LocalTimestamp::Now();
     Manager().StartUp();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +175,7 @@ TEST_F(UserDataManagerTest, OfferingEntriesStayLiveAndTheirEndTimesSurviveAResta
     Manager().UpdatePrayData(7, 3600, 0, 0);
     engine::Handle<PrayData> entry = Manager().GetPrayData(7);
     ASSERT_TRUE(entry);
-    const std::int32_t end = entry->leftEndTime;
+    const std::int64_t end = entry->leftEndTime;
     EXPECT_EQ(end, LocalTimestamp::Now() + 3600);
 
     for (int id = 100; id < 200; ++id) // appending others leaves the entry in place
@@ -193,6 +195,48 @@ TEST_F(UserDataManagerTest, OfferingEntriesStayLiveAndTheirEndTimesSurviveAResta
     Manager().UpdatePrayData(7, 600, 0, 0);
     EXPECT_EQ(reloaded->leftEndTime, end + 1200) << "still burning: lengthened from its end";
     EXPECT_EQ(reloaded->middleTime, LocalTimestamp::Now()) << "never lit: moved up to now";
+}
+
+// Stamps past 2038-01-19 03:14:07 UTC (the 32-bit limit) keep their date
+// through the store: the day rule and the offerings work on either side of it.
+TEST_F(UserDataManagerTest, StampsAfter2038SurviveTheStoreAndTheDayRule)
+{
+    struct Case {
+        const char* name;
+        engine::LocalDateTime start, later;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {"AcrossTheLimitOnOneDay", {2038, 1, 19, 3, 0, 0}, {2038, 1, 19, 23, 0, 0}, false},
+        {"TheDayAfterTheLimit", {2038, 1, 19, 3, 0, 0}, {2038, 1, 20, 0, 0, 1}, true},
+        {"LongAfter", {2106, 2, 7, 6, 28, 0}, {2106, 2, 7, 6, 29, 0}, false},
+        {"TheLastYear", {9999, 12, 30, 12, 0, 0}, {9999, 12, 31, 0, 0, 1}, true},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++id;
+        StandOn(c.start);
+        Manager().UpdateLastTimestamp();
+        Manager().ResetDayValue();
+        Manager().UpdateDayValue(5);
+        Manager().UpdatePrayData(id, 3600, 0, 0);
+        const std::int64_t stamped = LocalTimestamp::Now();
+        Restart();
+
+        StandOn(c.later);
+        EXPECT_EQ(Manager().GetPrayData(id)->leftEndTime, stamped + 3600);
+        Manager().UpdateLastTimestamp();
+        EXPECT_EQ(Manager().DayValue(), c.newDay ? 0 : 5);
+        Restart();
+        const engine::LocalDateTime reset = LocalTimestamp::ToLocal(JsonDataTool::ReadJson<UserData>("woodenfish.tavvel").lastTimestamp);
+        const engine::LocalDateTime expected = c.newDay ? c.later : c.start;
+        EXPECT_EQ(std::tie(reset.year, reset.month, reset.day), std::tie(expected.year, expected.month, expected.day));
+    }
+    // An offering lit after the limit burns.
+    StandOn({2040, 6, 1, 12, 0, 0});
+    Manager().UpdatePrayData(99, 600, 0, 0);
+    EXPECT_EQ(Manager().GetPrayData(99)->leftEndTime - LocalTimestamp::Now(), 600);
 }
 
 TEST_F(UserDataManagerTest, AfterDisposeOperationsLogInsteadOfCrashing)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::int32_t LastStamp = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t LastStamp = LocalTimestamp::Last;
 
 class UserDataSpendTest : public StoreFixture {
 protected:
@@ -46,7 +46,7 @@ TEST_F(UserDataSpendTest, TheStoredRecordHoldsBothOnceTheAnnouncedTotalIsShown)
     MessageManager::RemoveListener("OnHandleTotalMessage", onTotal);
 
     ASSERT_EQ(seen.size(), 1u) << "one announcement";
-    const std::int32_t now = LocalTimestamp::Now();
+    const std::int64_t now = LocalTimestamp::Now();
     EXPECT_EQ(seen[0]["totalValue"], 40);
     ASSERT_EQ(seen[0]["prayDataList"].size(), 1u);
     EXPECT_EQ(seen[0]["prayDataList"][0]["id"], 4);
@@ -84,9 +84,9 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class PrayEndTimeTest : public StoreFixture, public ::testing::WithParamInterface<EndCase> {
 protected:
-    static std::int32_t Stamp(From from, int offset)
+    static std::int64_t Stamp(From from, int offset)
     {
-        return std::int32_t((from == From::Now ? std::int64_t{LocalTimestamp::Now()} : LastStamp) + offset);
+        return (from == From::Now ? LocalTimestamp::Now() : LastStamp) + offset;
     }
 };
 
@@ -95,7 +95,7 @@ const EndCase endCases[] = {
     {"ABurningSlotIsLengthenedFromItsEnd", From::Now, 600, 3600, From::Now, 4200},
     {"ASumPastTheLastStampStopsThere", From::LastStamp, -60, 3600, From::LastStamp, 0},
     {"ASumEndingOnTheLastStampIsKept", From::LastStamp, -60, 60, From::LastStamp, 0},
-    {"TheLargestDurationStopsAtTheLastStamp", From::Now, 0, std::numeric_limits<int>::max(), From::LastStamp, 0},
+    {"TheLargestDurationIsAddedWhole", From::Now, 0, std::numeric_limits<int>::max(), From::Now, std::numeric_limits<int>::max()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrayEndTimeTest, ::testing::ValuesIn(endCases),

@@ -71,7 +71,7 @@ TEST_F(UserDataTest, TimeStampsCountLocalWallClockSecondsFromTheLocalEpoch)
     }
 }
 
-TEST_F(UserDataTest, TheDayRuleComparesYearMonthAndDaySeparately)
+TEST_F(UserDataTest, TheDayRuleComparesWholeLocalDates)
 {
     struct Case {
         const char* zone;
@@ -83,9 +83,16 @@ TEST_F(UserDataTest, TheDayRuleComparesYearMonthAndDaySeparately)
         {"UTC", {2026, 12, 31, 23, 59, 0}, {2027, 1, 1, 0, 1, 0}, true},        // year end
         {"Europe/Berlin", {2026, 12, 31, 23, 59, 0}, {2027, 1, 1, 0, 1, 0}, true},
         {"UTC", {2026, 1, 31, 12, 0, 0}, {2026, 2, 1, 8, 0, 0}, true},          // month end
-        {"UTC", {2026, 3, 15, 12, 0, 0}, {2026, 2, 20, 12, 0, 0}, true},        // clock back, later day of month
-        {"UTC", {2026, 3, 15, 12, 0, 0}, {2026, 2, 10, 12, 0, 0}, false},       // clock back, earlier day
-        {"UTC", {2027, 1, 1, 0, 1, 0}, {2026, 12, 31, 23, 0, 0}, true},         // back over the year end: month, day greater
+        {"UTC", {2026, 3, 15, 12, 0, 0}, {2026, 3, 14, 12, 0, 0}, false},       // clock back a day
+        {"UTC", {2026, 3, 15, 12, 0, 0}, {2026, 2, 20, 12, 0, 0}, false},       // back a month, later day of month
+        {"UTC", {2026, 3, 15, 12, 0, 0}, {2026, 2, 10, 12, 0, 0}, false},       // back a month, earlier day
+        {"UTC", {2027, 1, 3, 9, 0, 0}, {2026, 12, 2, 9, 0, 0}, false},          // back a month over the year end
+        {"UTC", {2027, 1, 1, 0, 1, 0}, {2026, 12, 31, 23, 0, 0}, false},        // back over the year end
+        {"UTC", {2027, 6, 15, 9, 0, 0}, {2026, 6, 16, 9, 0, 0}, false},         // back a year, later day
+        {"UTC", {2038, 1, 19, 3, 14, 0}, {2038, 1, 19, 3, 15, 0}, false},       // over the 32-bit limit, same day
+        {"UTC", {2038, 1, 19, 3, 14, 0}, {2038, 1, 20, 0, 0, 1}, true},         // the next day after it
+        {"UTC", {2039, 3, 1, 8, 0, 0}, {2039, 3, 1, 22, 0, 0}, false},
+        {"UTC", {9999, 12, 30, 8, 0, 0}, {9999, 12, 31, 8, 0, 0}, true},
         {"UTC", {2026, 5, 5, 0, 0, 1}, {2026, 5, 5, 23, 59, 59}, false},        // same day
         {"Europe/Berlin", {2026, 7, 9, 23, 30, 0}, {2026, 7, 10, 8, 0, 0}, true},     // summer, local midnight
         {"Europe/Berlin", {2026, 7, 10, 0, 30, 0}, {2026, 7, 10, 23, 30, 0}, false},  // UTC days differ, local not
@@ -98,7 +105,7 @@ TEST_F(UserDataTest, TheDayRuleComparesYearMonthAndDaySeparately)
         SCOPED_TRACE(std::string(c.zone) + " " + Show(c.lastReset) + " -> " + Show(c.start));
         engine::TimeZone::Use(c.zone);
         UserData record = RecordResetAt(c.lastReset);
-        const std::int32_t resetStamp = record.lastTimestamp;
+        const std::int64_t resetStamp = record.lastTimestamp;
 
         StandOn(c.start);
         record.UpdateLastTimestamp();
@@ -152,7 +159,7 @@ TEST_F(UserDataTest, AnOfferingForANewIdIsAppendedFromNow)
     UserData record;
     record.prayDataList.emplace_back(3, 10, 10, 10);
     record.UpdatePrayData(7, 0, 3600, 0);
-    const std::int32_t now = LocalTimestamp::Now();
+    const std::int64_t now = LocalTimestamp::Now();
     ASSERT_EQ(record.prayDataList.size(), 2u);
     const PrayData& entry = record.prayDataList[1];
     EXPECT_EQ(entry.id, 7);
@@ -169,7 +176,7 @@ TEST_F(UserDataTest, ABurningOfferingIsLengthenedAndABurntOutOneRestartsFromNow)
     record.UpdatePrayData(1, 600, 600, 600); // all three end in 10 minutes
     Advance(std::chrono::minutes(30));        // now burnt out for 20 minutes
     record.UpdatePrayData(2, 600, 600, 600);
-    const std::int32_t now = LocalTimestamp::Now();
+    const std::int64_t now = LocalTimestamp::Now();
 
     record.UpdatePrayData(1, 3600, 0, 0);
     record.UpdatePrayData(2, 3600, 0, 0);

@@ -214,3 +214,37 @@ TEST(CommandLineHelpText, UsageNamesEveryOptionAndPointsToTheHelp)
 }
 
 } // namespace
+
+// The calendar may start in any four-digit year from 1971: the record's stamps
+// are 64-bit, so years after 2037 are as good as any.
+struct ClockLine {
+    const char* name;
+    const char* time;
+    bool accepted;
+};
+
+class CommandLineClock : public ::testing::TestWithParam<ClockLine> {};
+
+TEST_P(CommandLineClock, TakesYearsTo9999)
+{
+    CommandLine parsed;
+    std::string error;
+    const bool accepted = ParseWords({"--clock", GetParam().time}, parsed, error);
+    EXPECT_EQ(accepted, GetParam().accepted) << error;
+    if (accepted) {
+        ASSERT_TRUE(parsed.clock);
+        EXPECT_EQ(parsed.clock->year, std::stoi(std::string(GetParam().time).substr(0, 4)));
+    } else {
+        EXPECT_EQ(error, std::string("--clock needs a local date-time YYYY-MM-DDTHH:MM:SS, not \"") + GetParam().time + "\"");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, CommandLineClock,
+    ::testing::Values(ClockLine{"TheLast32BitYear", "2037-12-31T23:59:59", true},
+                      ClockLine{"AfterThe32BitLimit", "2038-01-19T03:14:08", true},
+                      ClockLine{"Year2106", "2106-02-07T06:28:16", true},
+                      ClockLine{"TheLastYear", "9999-12-31T23:59:59", true},
+                      ClockLine{"AFiveDigitYear", "10000-01-01T00:00:00", false},
+                      ClockLine{"BeforeTheEpochYear", "1970-06-01T00:00:00", false}),
+    [](const ::testing::TestParamInfo<ClockLine>& info) { return std::string(info.param.name); });

@@ -122,6 +122,78 @@ TEST_F(KeyValueStoreTest, AGarbageDatabaseIsKeptAsideAndMadeAnew)
     EXPECT_EQ(log.Count(LogType::Error, "made anew"), 1);
 }
 
+namespace {
+
+// A database with a good header and one page of garbage, the way a failing
+// disk leaves one: it opens without error.
+void DamageAPage(const std::string& path)
+{
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(KeyValueStore::SetString("key" + std::to_string(i), std::string(100, 'v')));
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    std::string bytes = ReadFileBytes(path);
+    ASSERT_GT(bytes.size(), 4u * 4096);
+    for (std::size_t at = 2 * 4096; at < 3 * 4096; ++at)
+        bytes[at] = static_cast<char>(at * 37 % 251);
+    WriteFileBytes(path, bytes);
+}
+
+struct DamagedCase {
+    const char* name;
+    KeyValueStore::WhenDamaged whenDamaged;
+};
+
+class KeyValueStoreDamaged : public KeyValueStoreTest, public ::testing::WithParamInterface<DamagedCase> {
+protected:
+    void TearDown() override
+    {
+        KeyValueStore::SetWhenDamaged(KeyValueStore::WhenDamaged::KeepAsideAndRenew);
+        KeyValueStoreTest::TearDown();
+    }
+    std::vector<std::string> Kept() const
+    {
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("prefs.sqlite.unreadable-"))
+                kept.push_back(entry.path().string());
+        return kept;
+    }
+};
+
+} // namespace
+
+TEST_P(KeyValueStoreDamaged, IsFoundAtOpenAndSaidOnce)
+{
+    DamageAPage(KeyValueStore::DatabasePath());
+    ASSERT_FALSE(HasFailure());
+    const std::string damaged = ReadFileBytes(KeyValueStore::DatabasePath());
+    KeyValueStore::SetWhenDamaged(GetParam().whenDamaged);
+    log.Clear();
+
+    if (GetParam().whenDamaged == KeyValueStore::WhenDamaged::KeepAsideAndRenew) {
+        EXPECT_EQ(KeyValueStore::GetString("key1", "fallback"), "fallback") << "the store begins anew";
+        EXPECT_TRUE(KeyValueStore::SetString("key", "value"));
+        KeyValueStore::Close();
+        EXPECT_EQ(KeyValueStore::GetString("key", "fallback"), "value");
+        ASSERT_EQ(Kept().size(), 1u);
+        EXPECT_EQ(ReadFileBytes(Kept()[0]), damaged) << "kept byte for byte";
+        EXPECT_EQ(log.Count(LogType::Error, "prefs.sqlite is damaged (quick check: "), 1);
+        EXPECT_EQ(log.Count(LogType::Error, "made anew"), 1);
+    } else {
+        EXPECT_EQ(KeyValueStore::GetString("key1", "fallback"), "fallback");
+        EXPECT_FALSE(KeyValueStore::SetString("key", "value"));
+        EXPECT_TRUE(Kept().empty());
+        EXPECT_EQ(ReadFileBytes(KeyValueStore::DatabasePath()), damaged) << "left as it is";
+        EXPECT_EQ(log.Count(LogType::Error, "prefs.sqlite is damaged (quick check: "), 1) << "said once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, KeyValueStoreDamaged,
+                         ::testing::Values(DamagedCase{"KeptAsideAndMadeAnew", KeyValueStore::WhenDamaged::KeepAsideAndRenew},
+                                           DamagedCase{"Refused", KeyValueStore::WhenDamaged::Refuse}),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
 TEST_F(KeyValueStoreTest, ADatabaseThatCannotBeOpenedIsLeftAsItIs)
 {
     std::filesystem::create_directory(KeyValueStore::DatabasePath());

@@ -27,7 +27,7 @@ protected:
     void BeforeBoot() override
     {
         engine::TimeZone::Use("Asia/Shanghai");
-        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(Now))));
+        engine::Clock::SetFixed(engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(Now))));
         // In the table before the player record is first read.
         const std::vector<MeritDay> days = StoredDays();
         if (!days.empty()) {

@@ -1,6 +1,7 @@
 #include "LoadingFixture.h"
 
 #include "app/screens/tip/TipPanel.h"
+#include "engine/platform/Input.h"
 #include "engine/sdk/house/SignInSheet.h"
 
 #include <chrono>
@@ -170,6 +171,18 @@ TEST_P(LoadingComplianceTest, OutcomeOfTheCheck)
     EXPECT_EQ(service->complianceStarts.size(), 1u) << "no outcome starts another check by itself";
     EXPECT_EQ(seenTip, c.tip);
     EXPECT_EQ(service->accountQueries, 1);
+    if (c.mainOpens)
+        return;
+
+    // Every outcome short of a pass leaves a way on: the login button checks again.
+    Seconds(60);
+    ASSERT_TRUE(LoginShown()) << "still there a minute later";
+    service->local.SetComplianceAnswer(500);
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
+    if (!c.signedIn)
+        ASSERT_TRUE(ConfirmSignIn());
+    EXPECT_TRUE(RunUntil(MainOpen, 5));
+    EXPECT_EQ(service->complianceStarts.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,13 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ComplianceCase{1050, true, false, 0, false, "<no tip>"},
                       ComplianceCase{1100, true, false, 0, false, "<no tip>"},
                       ComplianceCase{9002, true, false, 0, false, "<no tip>"},
-                      ComplianceCase{1200, false, true, 0, false, "网络连接异常!"},
-                      ComplianceCase{0, false, true, 0, false, "<no tip>"},
-                      ComplianceCase{501, false, true, 0, false, "<no tip>"},
-                      ComplianceCase{4321, false, true, 0, false, "<no tip>"}),
+                      ComplianceCase{1200, true, true, 0, false, LoadingPanel::NetworkTip},
+                      ComplianceCase{0, true, true, 0, false, LoadingPanel::UnknownOutcomeTip},
+                      ComplianceCase{501, true, true, 0, false, LoadingPanel::UnknownOutcomeTip},
+                      ComplianceCase{777, true, true, 0, false, LoadingPanel::UnknownOutcomeTip},
+                      ComplianceCase{4321, true, true, 0, false, LoadingPanel::UnknownOutcomeTip}),
     [](const ::testing::TestParamInfo<ComplianceCase>& info) { return "Code" + std::to_string(info.param.code); });
 
-TEST_F(LoadingPanelTest, NetworkTipRisesAndTheScreenStaysAsItWas)
+TEST_F(LoadingPanelTest, NetworkTipRisesAndTheLoginButtonReplacesTheEmptyBar)
 {
     RememberAccount("u-7");
     service->local.SetComplianceAnswer(1200);
@@ -195,11 +209,10 @@ TEST_F(LoadingPanelTest, NetworkTipRisesAndTheScreenStaysAsItWas)
     Seconds(TipPanel::RiseSeconds + 0.1f);
     EXPECT_EQ(TipShown(), "<tip hidden>");
     Seconds(5);
-    EXPECT_TRUE(BarShown());
-    EXPECT_FALSE(LoginShown());
-    EXPECT_EQ(Fill(), 0);
+    EXPECT_FALSE(BarShown());
+    EXPECT_TRUE(LoginShown());
     EXPECT_FALSE(MainOpen());
-    EXPECT_EQ(service->complianceStarts.size(), 1u);
+    EXPECT_EQ(service->complianceStarts.size(), 1u) << "no check starts again by itself";
 }
 
 TEST_F(LoadingPanelTest, SignedOutByTheCheckTheLoginButtonSignsInAgain)
@@ -232,24 +245,45 @@ TEST_F(LoadingPanelTest, ExitedCheckSignsInWithTheSameAccountWithoutTheSheet)
     EXPECT_EQ(service->complianceStarts, (std::vector<std::string>{"u-1000", "u-1000"}));
 }
 
-TEST_F(LoadingPanelTest, CancelledSignInOffersTheSheetAgain)
+// Declining the sheet, by its button or the back key, leaves the loading
+// screen with its login button, which offers the sheet again when pressed.
+struct DeclineCase {
+    const char* name;
+    bool byBackKey;
+};
+
+class LoadingDeclineTest : public LoadingFixture, public ::testing::WithParamInterface<DeclineCase> {};
+
+TEST_P(LoadingDeclineTest, ADeclinedSignInLeavesTheLoginButton)
 {
     OpenLoading();
     ASSERT_TRUE(RunUntil(LoginShown, 2));
     ASSERT_TRUE(PointerInput::Press("LoginBtn"));
     ASSERT_TRUE(RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 2));
-    Seconds(1.5f);
-    ASSERT_TRUE(PointerInput::Press("SignInCancelBtn"));
-    ASSERT_TRUE(RunUntil([this] { return service->loginScopes.size() == 2; }, 0.2f))
-        << "the user took longer than the pace: the sign-in is offered again at once";
-    ASSERT_TRUE(RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 1));
-    EXPECT_FALSE(SignedIn());
-    EXPECT_TRUE(service->complianceStarts.empty());
+    Seconds(0.5f);
     // A second press while the sign-in is up adds no second one.
     PointerInput::Press("LoginBtn");
-    Seconds(1);
-    EXPECT_EQ(service->loginScopes.size(), 2u);
+    if (GetParam().byBackKey) {
+        InNextFrame([] { engine::Input::PressKey(engine::Key::Escape); });
+        Frame();
+    } else {
+        ASSERT_TRUE(PointerInput::Press("SignInCancelBtn"));
+    }
+    Seconds(3);
+    EXPECT_EQ(service->local.OpenSheet(), nullptr) << "the sheet stays gone";
+    EXPECT_EQ(service->loginScopes.size(), 1u);
+    EXPECT_TRUE(LoginShown());
+    EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(SignedIn());
+
+    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
+    ASSERT_TRUE(ConfirmSignIn());
+    EXPECT_TRUE(RunUntil(MainOpen, 5));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LoadingDeclineTest,
+                         ::testing::Values(DeclineCase{"CancelButton", false}, DeclineCase{"BackKey", true}),
+                         [](const ::testing::TestParamInfo<DeclineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingPanelTest, FailingAccountQueryIsRetriedOnceASecondUntilItWorks)
 {
@@ -346,7 +380,7 @@ TEST_F(LoadingPanelTest, ThePassStartsANewDayBeforeTheMainScreenOpens)
     engine::TimeZone::Use("UTC");
     auto at = [](int day, int hour) {
         engine::LocalDateTime local{2026, 5, day, hour, 0, 0};
-        return std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local)));
+        return engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(local)));
     };
     engine::Clock::SetFixed(at(5, 22));
     UserDataManager::Instance().UpdateDayValue(12);

@@ -18,7 +18,7 @@ protected:
     }
     static void StandOn(const engine::LocalDateTime& local)
     {
-        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
+        engine::Clock::SetFixed(engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
     }
     void Strike()
     {

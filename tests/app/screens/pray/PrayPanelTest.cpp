@@ -362,7 +362,7 @@ TEST_F(PrayPanelTest, EveryStoredRecordHoldsTheSpentMeritAndTheLitOfferingOrNeit
     engine::FileCalls::Use(engine::FileCalls::System());
 
     ASSERT_FALSE(swappedIn.empty());
-    const std::int32_t lit = LocalTimestamp::Now() + 3600;
+    const std::int64_t lit = LocalTimestamp::Now() + 3600;
     for (const std::string& text : swappedIn) {
         UserData stored;
         std::vector<std::string> problems;
@@ -380,12 +380,12 @@ TEST_F(PrayPanelTest, EveryStoredRecordHoldsTheSpentMeritAndTheLitOfferingOrNeit
 // a burning slot idle.
 TEST_F(PrayPanelTest, AnEndTimeAtTheStampsLimitStaysThereAndKeepsBurning)
 {
-    const int now = LocalTimestamp::Now();
-    UserDataManager::Instance().UpdatePrayData(1, std::numeric_limits<std::int32_t>::max() - now - 60, 0, 0);
+    UserDataManager::Instance().UpdatePrayData(1, 0, 0, 0);
+    UserDataManager::Instance().GetPrayData(1)->leftEndTime = LocalTimestamp::Last - 60;
     SetMerit(60);
     OpenPray();
     Tap("LeftCandleBtn");
-    EXPECT_EQ(UserDataManager::Instance().GetPrayData(1)->leftEndTime, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(UserDataManager::Instance().GetPrayData(1)->leftEndTime, LocalTimestamp::Last);
     EXPECT_TRUE(Shown("LeftCandle"));
     EXPECT_NE(LeftTime(), "00:00:00");
     EXPECT_EQ(UserDataManager::Instance().TotalValue(), 0);

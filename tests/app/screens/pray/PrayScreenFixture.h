@@ -42,7 +42,7 @@ protected:
     void BeforeBoot() override
     {
         engine::TimeZone::Use("Europe/Berlin");
-        engine::Clock::SetFixed(std::chrono::system_clock::time_point(std::chrono::seconds(engine::TimeZone::FromLocal(Start))));
+        engine::Clock::SetFixed(engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(Start))));
         if (auto rows = PrayRows())
             InstallPrayTable(*rows);
     }

@@ -36,7 +36,16 @@ TEST_F(ConfucianPanelTest, TheLongTextIsReadInThreePieces)
     TapRow(2, "PlayBtn");
     ASSERT_TRUE(RunUntil([] { return ReaderPieces().size() == 3; }));
     EXPECT_EQ(ReaderPieces(), ShippedPieces(3));
-    EXPECT_EQ(TextPieces::Utf16Length(ReaderPieces()[0]), ConfucianPanel::MaxText);
+    // Each piece starts a new line, so the first one ends a paragraph: the
+    // last line feed within its budget.
+    const std::string first = ReaderPieces()[0];
+    EXPECT_LE(TextPieces::Utf16Length(first), ConfucianPanel::MaxText);
+    EXPECT_EQ(first.back(), '\n');
+    const std::string rest = ReaderPieces()[1];
+    const std::size_t nextLineFeed = rest.find('\n');
+    ASSERT_NE(nextLineFeed, std::string::npos);
+    EXPECT_GT(TextPieces::Utf16Length(first + rest.substr(0, nextLineFeed + 1)), ConfucianPanel::MaxText)
+        << "the next paragraph end was within the budget";
 }
 
 struct EndCase {

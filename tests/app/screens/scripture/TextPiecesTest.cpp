@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"OnlyWhiteSpaceAndAMark", "\xEF\xBB\xBF \n\xE3\x80\x80", {}},
         PiecesCase{"AByteOrderMarkBeforeSpacesIsStripped", "\xEF\xBB\xBF  " + Repeat(Han, 3), {3}},
         PiecesCase{"ACharacterOutsideThePlaneIsNotSplit", Repeat(Han, 699) + Astral + Han, {699, 3}},
-        PiecesCase{"TwoUnitCharactersFillAPieceExactly", Repeat(Astral, 351), {700, 2}}),
+        PiecesCase{"TwoUnitCharactersFillAPieceExactly", Repeat(Astral, 351), {700, 2}},
+        PiecesCase{"ACommaStaysWithTheCharacterBeforeIt", Repeat(Han, 700) + "，" + Repeat(Han, 5), {699, 7}},
+        PiecesCase{"AnOpeningMarkGoesWithWhatFollows", Repeat(Han, 699) + "「" + Repeat(Han, 5), {699, 6}},
+        PiecesCase{"APieceEndsAtTheLastParagraphEndItReaches",
+                    Repeat(Han, 200) + "\n" + Repeat(Han, 300) + "\n\n" + Repeat(Han, 500), {503, 500}},
+        PiecesCase{"ALatinWordIsNotSplit", Repeat(Han, 695) + "abcdefghij", {695, 10}}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 TEST(TextPieces, APieceCutAtAnAstralCharacterIsWholeUtf8)

@@ -129,6 +129,8 @@ namespace {
 
 enum class LinkOutcome { Opens, TipsNoGroupChat, Refused };
 
+// A link is refused with its own tip; only a parsed https address with a usable host opens.
+
 struct LinkCase {
     const char* name;
     const char* link;
@@ -144,6 +146,19 @@ const LinkCase linkCases[] = {
     {"JavascriptIsRefused", "javascript:alert(1)", LinkOutcome::Refused},
     {"HttpsWithoutAHostIsRefused", "https:///etc/passwd", LinkOutcome::Refused},
     {"HttpsWithASpaceIsRefused", "https://qm.qq.com/a b", LinkOutcome::Refused},
+    {"CapitalSchemeOpens", "HTTPS://qm.qq.com/q/abc", LinkOutcome::Opens},
+    {"PortAndQueryOpen", "https://qm.qq.com:8443?k=1#top", LinkOutcome::Opens},
+    {"Ipv4LiteralOpens", "https://192.0.2.7/join", LinkOutcome::Opens},
+    {"Ipv6LiteralOpens", "https://[2001:db8::1]:443/join", LinkOutcome::Opens},
+    {"APortWithoutAHostIsRefused", "https://:443/", LinkOutcome::Refused},
+    {"ANonBreakingSpaceInTheHostIsRefused", "https://qm\u00a0qq.com/", LinkOutcome::Refused},
+    {"DotsWithoutLabelsAreRefused", "https://.../", LinkOutcome::Refused},
+    {"ABackslashedUserPartIsRefused", "https://a\\@b/", LinkOutcome::Refused},
+    {"AUserPartIsRefused", "https://someone@qm.qq.com/", LinkOutcome::Refused},
+    {"TheSchemeAloneIsRefused", "https://", LinkOutcome::Refused},
+    {"ABadPortIsRefused", "https://qm.qq.com:65536/", LinkOutcome::Refused},
+    {"AnUnclosedIpv6LiteralIsRefused", "https://[2001:db8::1/", LinkOutcome::Refused},
+    {"AHyphenEndingALabelIsRefused", "https://qm-.qq.com/", LinkOutcome::Refused},
 };
 
 class GroupChatLinkTest : public SettingScreenFixture, public ::testing::WithParamInterface<LinkCase> {
@@ -181,7 +196,7 @@ TEST_P(GroupChatLinkTest, OnlyASecureLinkReachesTheUrlOpener)
         break;
     case LinkOutcome::Refused:
         EXPECT_EQ(engine::Platform::LastOpenedURL(), before);
-        EXPECT_EQ(TipShown(), "");
+        EXPECT_EQ(TipShown(), SettingPanel::RefusedLinkTip);
         EXPECT_TRUE(refusalLogged);
         break;
     }
