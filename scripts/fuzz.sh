@@ -21,8 +21,7 @@ tools=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DWOODENFISH_FUZZ=ON -DWOODENFISH_TESTS=OFF -DWOODENFISH_BENCH=OFF >/dev/null
 cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz
-[ -f "$tools/CMakeCache.txt" ] || cmake -S "$root" -B "$tools" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$tools" -j"${JOBS:-$(nproc)}" --target woodenfish woodenfish_bundle_packer
+BUILD_DIR=$tools TARGETS="woodenfish woodenfish_bundle_packer" "$root/scripts/build.sh"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then

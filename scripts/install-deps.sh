@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   sox libsox-fmt-mp3 espeak-ng lame rime-data-terra-pinyin
   desktop-file-utils appstream strace dpkg-dev file man-db
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   "$@"
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the app and starts it; arguments go to woodenfish (e.g. --headless --script FILE).
+# Builds the app and its data (no tests, tools or benchmarks) and starts it;
+# arguments go to woodenfish (e.g. --headless --script FILE).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
+TARGETS=woodenfish "$root/scripts/build.sh"
 exec "${BUILD_DIR:-$root/build}/woodenfish" "$@"

@@ -6,7 +6,7 @@
 
 AssetBundleLoadOperation::AssetBundleLoadOperation(const std::string& url, ObjectType contentType,
                                                    const ObjectCallBack& callBack, const FloatCallBack& progress,
-                                                   const StringCallBack& fail)
+                                                   const StringCallBack& fail, std::uint64_t mostBytes)
 {
     if (url.empty()) {
         engine::Log::Error("the url is null" + url);
@@ -21,6 +21,8 @@ AssetBundleLoadOperation::AssetBundleLoadOperation(const std::string& url, Objec
     case ObjectType::AssetBundleManifest: www = engine::DownloadRequest::GetAssetBundle(url); break;
     }
     www->SetTimeout(TimeoutSeconds);
+    www->SetStallSeconds(StallSeconds);
+    www->SetMostBytes(mostBytes);
     www->Send();
     doneCallBack = callBack;
     objectType = contentType;
@@ -40,6 +42,7 @@ void AssetBundleLoadOperation::Update()
         // Copied first: a handler may start new reads while this one is released.
         StringCallBack fail = failCallBack;
         std::string text = www->Error();
+        engine::Log::Error(text + " " + assetName);
         Release();
         if (fail)
             fail(text);

@@ -18,10 +18,13 @@
 class AssetBundleLoadOperation : public AssetBundleOperation {
 public:
     static constexpr int TimeoutSeconds = 90;
+    // A transfer with no byte for this long fails and says so, long before the time-out.
+    static constexpr int StallSeconds = 5;
 
     // Makes and sends the request; an empty URL logs "the url is null" and makes none.
+    // A body over `mostBytes` (0: no limit) fails without being kept.
     AssetBundleLoadOperation(const std::string& url, ObjectType contentType, const ObjectCallBack& callBack,
-                             const FloatCallBack& progress, const StringCallBack& fail);
+                             const FloatCallBack& progress, const StringCallBack& fail, std::uint64_t mostBytes = 0);
     ~AssetBundleLoadOperation() override;
 
     void Update() override;

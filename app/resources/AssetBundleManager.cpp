@@ -5,6 +5,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/core/TipNotice.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
@@ -88,6 +89,13 @@ std::string AssetBundleManager::SongServerBaseUrl()
     if (base.back() != '/')
         base += '/';
     return base;
+}
+
+std::uint64_t AssetBundleManager::SongMostBytes()
+{
+    constexpr long long DefaultMegabytes = 64;
+    const long long megabytes = engine::Settings::Int("songs.most_megabytes", DefaultMegabytes);
+    return std::uint64_t(megabytes > 0 ? megabytes : DefaultMegabytes) << 20;
 }
 
 void AssetBundleManager::Initialize() { Initialize(engine::CurrentRuntimePlatform()); }
@@ -250,24 +258,39 @@ void AssetBundleManager::DownLoadSong(int songId, const ObjectCallBack& callBack
         }
     });
     httpList.push_back(std::make_shared<AssetBundleLoadOperation>(base + "woodenfish/" + id + ".mp3", ObjectType::Bytes,
-                                                                  onBytes, progress, onFail));
+                                                                  onBytes, progress, onFail, SongMostBytes()));
 }
 
 void AssetBundleManager::WriteSong(int songId, const std::string& songPath, const BytesObject& bytes,
                                    const ObjectCallBack& callBack, const FloatCallBack& progress,
                                    const StringCallBack& fail)
 {
-    // Written whole under a temporary name and renamed: a kill mid-write never
-    // leaves a truncated recording for later runs to play.
+    // Only a recording that plays is kept: an error page or a cut body served
+    // with status 200 would otherwise be played, silent, on every later run.
+    const std::string name = std::to_string(songId);
+    std::shared_ptr<engine::AudioClip> clip =
+        bytes && !bytes->empty() ? engine::AudioClip::Decode(bytes->data(), bytes->size(), name) : nullptr;
+    if (!clip || clip->Samples() == 0) {
+        const std::string text = "the downloaded recording " + name + " is no audio; it is not kept";
+        engine::Log::Error(text);
+        if (fail)
+            fail(text);
+        return;
+    }
+    // Written whole under a temporary name, synced and renamed: a kill or a
+    // power cut never leaves a truncated recording for later runs to play.
     std::string error;
-    if (!bytes || !engine::FileSystem::WriteAtomic(
-                      songPath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error)) {
+    if (!engine::FileSystem::WriteAtomic(
+            songPath, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error)) {
         engine::Log::Error("the song cannot be stored " + songPath + ": " + error);
         if (fail)
             fail(error);
         return;
     }
-    DownLoadSong(songId, callBack, progress, fail);
+    if (progress)
+        progress(1.0f);
+    if (callBack)
+        callBack(std::any(clip));
 }
 
 void AssetBundleManager::ShowTip(const std::string& text)

@@ -62,7 +62,9 @@ public:
     // Delivers recording `songId` (a scripture id) as an audio clip: the shipped
     // copy when the scripture's `local` is 1, else the cached copy, else the
     // server's copy, which is stored first. A failed download also shows its
-    // error text as a tip.
+    // error text as a tip. A download is stored only when it is whole (curl
+    // checks an announced length), within the size cap (setting
+    // songs.most_megabytes) and decodes as audio: a failure is never cached.
     void DownLoadSong(int songId, const ObjectCallBack& callBack, const FloatCallBack& progress = {},
                       const StringCallBack& fail = {});
     // Whether a scripture's recording ships with the installation (its `local`
@@ -84,6 +86,8 @@ public:
     // "/": https:// or file:// only ("file://{install}" is the installation
     // data); empty, with a logged error, for any other scheme.
     static std::string SongServerBaseUrl();
+    // The most bytes a downloaded recording may have (setting songs.most_megabytes).
+    static std::uint64_t SongMostBytes();
 
     int UseCount(const std::string& url) const;
     std::size_t PendingCount() const { return httpList.size(); }

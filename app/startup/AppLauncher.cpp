@@ -141,6 +141,8 @@ void PlaceWindow(const CommandLine& options, engine::ApplicationOptions& appOpti
         appOptions.windowWidth = kept->width;
         appOptions.windowHeight = kept->height;
         appOptions.windowPosition = kept->position;
+    } else {
+        appOptions.windowStart = engine::WindowStart::FirstOpening;
     }
 }
 

@@ -77,6 +77,7 @@ const Rule Rules[] = {
     {"store.key", Kind::Text, Need::Required, "8 ASCII characters", EightAscii},
     {"store.iv", Kind::Text, Need::Required, "8 ASCII characters", EightAscii},
     {"songs.server_base_url", Kind::Text, Need::Required, "an address such as https://host/ or file:///folder/ (not http://)", ServerAddress},
+    {"songs.most_megabytes", Kind::Integer, Need::Optional, "a whole number of megabytes from 1 to 1024", nullptr, 1, 1024},
     {"account.client_id", Kind::Text, Need::Required, "18 lower-case letters and digits", ClientId},
     {"account.client_token", Kind::Text, Need::Required, "40 letters and digits", ClientToken},
     {"account.compliance_policy", Kind::Text, Need::Optional, "adult, minor, unverified or offline", Policy},

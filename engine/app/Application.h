@@ -28,6 +28,7 @@ struct ApplicationOptions {
     int windowWidth = 405;              // points (headless: pixels)
     int windowHeight = 877;
     std::optional<WindowPosition> windowPosition;   // none: centred
+    WindowStart windowStart = WindowStart::AsAsked;
     std::string title = "woodenfish";
     std::string iconFile;               // the window's icon (SVG or PNG); empty: none
     WindowDrawing drawing = WindowDrawing::Auto;   // how a window is drawn

@@ -23,6 +23,11 @@ public:
     static void NoteGeometry(SDL_Window* window);
     // The size and place the window had last outside full screen.
     static WindowGeometry Geometry();
+
+private:
+    // Once the window manager's frame is known: the window shrunk or moved
+    // so that it fits the displays with its frame.
+    static void FitFramed(SDL_Window* window);
 };
 
 } // namespace engine

@@ -14,12 +14,12 @@ constexpr const char* YKey = "window.y";
 
 bool Usable(std::int64_t side) { return side >= WindowPlacement::MinSide && side <= WindowPlacement::MaxSide; }
 
-// How many points of the window a display shows, as the smaller of the two overlaps.
-int Overlap(const WindowGeometry& window, const DisplayArea& display)
+// How many points of the framed window a display shows, as the smaller of the two overlaps.
+int Overlap(const WindowGeometry& window, FrameBorders frame, const DisplayArea& display)
 {
     const WindowPosition& at = *window.position;
-    int across = std::min(at.x + window.width, display.x + display.width) - std::max(at.x, display.x);
-    int down = std::min(at.y + window.height, display.y + display.height) - std::max(at.y, display.y);
+    int across = std::min(at.x + window.width + frame.Width(), display.x + display.width) - std::max(at.x, display.x);
+    int down = std::min(at.y + window.height + frame.Height(), display.y + display.height) - std::max(at.y, display.y);
     return std::min(across, down);
 }
 
@@ -47,26 +47,43 @@ bool WindowPlacement::Save(const WindowGeometry& geometry)
     return saved;
 }
 
-WindowGeometry WindowPlacement::FitOnDisplays(WindowGeometry geometry, const std::vector<DisplayArea>& displays)
+WindowGeometry WindowPlacement::FitOnDisplays(WindowGeometry geometry, const std::vector<DisplayArea>& displays,
+                                              FrameBorders frame)
 {
     if (displays.empty())
         return geometry;
     const DisplayArea* home = &displays.front();
     if (geometry.position) {
         auto shows = std::find_if(displays.begin(), displays.end(),
-                                  [&](const DisplayArea& display) { return Overlap(geometry, display) >= MinSide; });
+                                  [&](const DisplayArea& display) { return Overlap(geometry, frame, display) >= MinSide; });
         if (shows == displays.end())
             geometry.position.reset();
         else
             home = &*shows;
     }
-    geometry.width = std::min(geometry.width, std::max(home->width, MinSide));
-    geometry.height = std::min(geometry.height, std::max(home->height, MinSide));
+    geometry.width = std::min(geometry.width, std::max(home->width - frame.Width(), MinSide));
+    geometry.height = std::min(geometry.height, std::max(home->height - frame.Height(), MinSide));
     if (geometry.position) {
         // Shrinking may have left it hanging over the edge less; keep its top-left on the display.
         geometry.position->x = std::clamp(geometry.position->x, home->x, home->x + home->width - MinSide);
         geometry.position->y = std::clamp(geometry.position->y, home->y, home->y + home->height - MinSide);
     }
+    return geometry;
+}
+
+WindowGeometry WindowPlacement::FirstWindow(int designWidth, int designHeight, const std::vector<DisplayArea>& displays,
+                                            FrameBorders frame)
+{
+    WindowGeometry geometry{designWidth, designHeight, std::nullopt};
+    if (displays.empty() || designWidth <= 0 || designHeight <= 0)
+        return geometry;
+    const DisplayArea& home = displays.front();
+    double room = std::min(double(home.width - frame.Width()) / designWidth, double(home.height - frame.Height()) / designHeight);
+    double scale = std::clamp(room, 0.0, 1.0);
+    geometry.width = std::max(MinSide, int(designWidth * scale));
+    geometry.height = std::max(MinSide, int(designHeight * scale));
+    geometry.position = WindowPosition{home.x + (home.width - geometry.width - frame.Width()) / 2,
+                                       home.y + (home.height - geometry.height - frame.Height()) / 2};
     return geometry;
 }
 

@@ -118,6 +118,11 @@ void DownloadRequest::Send()
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutSeconds_) * 1000L);
+    if (stallSeconds_ > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(stallSeconds_));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(stallSeconds_));
+    }
     std::string error;
     if (!Downloads::Start(*this, error)) {
         Downloads::Stop(*this);
@@ -152,11 +157,21 @@ std::size_t DownloadRequest::OnBody(char* data, std::size_t size, std::size_t co
 {
     auto* request = static_cast<DownloadRequest*>(self);
     std::size_t bytes = size * count;
+    const std::uint64_t most = request->mostBytes_;
     if (request->body_.empty()) {
         curl_off_t expected = -1;
         curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (most > 0 && expected > 0 && std::uint64_t(expected) > most) {
+            request->tooLarge_ = true;
+            return 0; // curl stops the transfer
+        }
         if (expected > 0 && expected < (curl_off_t(1) << 31))
             request->body_.reserve(std::size_t(expected));
+    }
+    if (most > 0 && request->received_ + bytes > most) {
+        request->tooLarge_ = true;
+        request->body_ = {};
+        return 0;
     }
     request->body_.insert(request->body_.end(), data, data + bytes);
     request->received_ += bytes;
@@ -199,7 +214,11 @@ void DownloadRequest::Finish(int curlCode)
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK) {
         responseCode_ = status;
-        Fail(curlError_[0] ? std::string(curlError_.data()) : std::string(curl_easy_strerror(code)));
+        body_ = {};
+        if (tooLarge_)
+            Fail("the download is larger than " + std::to_string(mostBytes_) + " bytes: " + url_);
+        else
+            Fail(curlError_[0] ? std::string(curlError_.data()) : std::string(curl_easy_strerror(code)));
         return;
     }
     Complete(isFile_ ? 200 : status);

@@ -43,6 +43,12 @@ public:
     // Takes effect at Send.
     void SetTimeout(int seconds) { timeoutSeconds_ = seconds < 0 ? 0 : seconds; }
     int Timeout() const { return timeoutSeconds_; }
+    // Whole seconds without a byte after which a transfer that stalls fails,
+    // long before its time-out; 0: no such limit. Takes effect at Send.
+    void SetStallSeconds(int seconds) { stallSeconds_ = seconds < 0 ? 0 : seconds; }
+    // The most bytes the body may have; a larger one (announced or received)
+    // fails without being kept. 0: no limit. Takes effect at Send.
+    void SetMostBytes(std::uint64_t bytes) { mostBytes_ = bytes; }
 
     // Starts the transfer. A request is sent once; a request that cannot start
     // is done at once with the reason in Error.
@@ -97,6 +103,9 @@ private:
     DownloadKind kind_;
     AudioType audioType_;
     int timeoutSeconds_ = 0;
+    int stallSeconds_ = 0;
+    std::uint64_t mostBytes_ = 0;
+    bool tooLarge_ = false; // the body passed mostBytes_, so the transfer was stopped
     bool sent_ = false;
     bool done_ = false;
     bool isFile_ = false;

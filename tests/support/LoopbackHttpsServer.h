@@ -3,7 +3,9 @@
 // certificate made here by OpenSSL: a self-signed EC key for "127.0.0.1" and
 // "localhost" that the test trusts through Downloads::SetTrustedCertificates
 // (or, for the bad-certificate cases, does not). Bodies are served from a table
-// of paths; every request is counted; a stalled path answers only when released.
+// of paths; every request is counted; a stalled path answers only when released;
+// a cut path announces its length and sends less, an unsized one sends part of
+// its body in chunks.
 #include <httplib.h>
 
 #include <openssl/evp.h>
@@ -91,7 +93,26 @@ public:
                 return;
             }
             response.status = found->second.status;
-            response.set_content(found->second.body, "application/octet-stream");
+            const Route& route = found->second;
+            if (route.sent == std::string::npos) {
+                response.set_content(route.body, "application/octet-stream");
+            } else if (route.announced) {
+                // The whole length announced, a part sent, the connection closed.
+                response.set_content_provider(route.body.size(), "application/octet-stream",
+                                              [body = route.body, sent = route.sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  if (offset < sent)
+                                                      sink.write(body.data() + offset, sent - offset);
+                                                  return offset < sent;
+                                              });
+            } else {
+                // No length: a part sent in chunks, then the end, as if it were all.
+                response.set_chunked_content_provider("application/octet-stream",
+                                                      [part = route.body.substr(0, route.sent)](size_t, httplib::DataSink& sink) {
+                                                          sink.write(part.data(), part.size());
+                                                          sink.done();
+                                                          return true;
+                                                      });
+            }
         });
         // One request per connection: a kept-alive connection would hold a worker
         // (and the server's stop) for its whole idle time.
@@ -120,6 +141,18 @@ public:
         std::lock_guard<std::mutex> guard(lock);
         routes[path] = {std::move(body), status};
     }
+    // Announces `body`'s length but sends only its first `sent` bytes and closes.
+    void ServeCut(const std::string& path, std::string body, size_t sent)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        routes[path] = {std::move(body), 200, sent, true};
+    }
+    // Sends the first `sent` bytes of `body` with no length, and ends as if that were all.
+    void ServeUnsized(const std::string& path, std::string body, size_t sent)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        routes[path] = {std::move(body), 200, sent, false};
+    }
     // Requests of `path` get no answer until ReleaseStalled.
     void Stall(const std::string& path)
     {
@@ -147,6 +180,8 @@ private:
     struct Route {
         std::string body;
         int status = 200;
+        size_t sent = std::string::npos; // bytes sent of the body; npos: all of it
+        bool announced = true;           // the body's whole length is announced
     };
     httplib::SSLServer server;
     int port = -1;

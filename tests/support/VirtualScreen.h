@@ -26,13 +26,14 @@ class VirtualScreen {
 public:
     static constexpr int Side = 1024;
 
-    VirtualScreen()
+    // A screen of Side × Side pixels, or of another size ("1366x768").
+    explicit VirtualScreen(const std::string& size = std::to_string(Side) + "x" + std::to_string(Side))
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
             return;
         std::string fd = std::to_string(pipeEnds[1]);
-        std::string screen = std::to_string(Side) + "x" + std::to_string(Side) + "x24";
+        std::string screen = size + "x24";
         pid_ = fork();
         if (pid_ == 0) {
             close(pipeEnds[0]);

@@ -269,3 +269,32 @@ TEST_F(AssetBundleManagerTest, EveryReadHasTheNinetySecondTimeOut)
         EXPECT_TRUE(operation.Request()->IsSent());
     }
 }
+
+namespace {
+
+struct MissingKindCase {
+    const char* name;
+    ObjectType type;
+};
+
+class AssetBundleManagerMissing : public AssetBundleManagerTest, public ::testing::WithParamInterface<MissingKindCase> {};
+
+} // namespace
+
+TEST_P(AssetBundleManagerMissing, A404FailsNamingTheStatusAndTheUrlWithNoResult)
+{
+    const std::string url = server.Url("/nowhere/thing");
+    int results = 0;
+    std::vector<std::string> failures;
+    Loader().DownLoadAsset(url, GetParam().type, ObjectCallBack([&](const std::any&) { ++results; }), nullptr,
+                           StringCallBack([&](const std::string& text) { failures.push_back(text); }));
+    ASSERT_TRUE(RunUntil([&] { return Loader().PendingCount() == 0; }, WallClock{}));
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(failures, std::vector<std::string>{"HTTP status 404: " + url});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AssetBundleManagerMissing,
+                         ::testing::Values(MissingKindCase{"Bytes", ObjectType::Bytes},
+                                           MissingKindCase{"AudioClip", ObjectType::AudioClip},
+                                           MissingKindCase{"AssetBundle", ObjectType::AssetBundle}),
+                         [](const ::testing::TestParamInfo<MissingKindCase>& info) { return std::string(info.param.name); });

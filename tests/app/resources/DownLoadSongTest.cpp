@@ -1,7 +1,14 @@
 #include "app/resources/AssetLoaderFixture.h"
 
+#include "support/AppSettings.h"
+#include "support/CaseNames.h"
+#include "support/PowerCutFileCalls.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <functional>
 
 namespace {
 
@@ -126,4 +133,102 @@ TEST_F(DownLoadSongTest, ARecordingThatIsNotThereOnTheServerFailsNamingTheStatus
     Frame();
     EXPECT_EQ(TipText(), received.failures.at(0));
     EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
+}
+
+namespace {
+
+// A server that answers with something other than the whole recording.
+struct BadDownloadCase {
+    const char* name;
+    std::function<void(LoopbackHttpsServer&, const std::string& path, const std::string& recording)> serve;
+    const char* said; // part of the failure's text
+};
+
+const BadDownloadCase BadDownloadCases[] = {
+    {"EmptyBody", [](LoopbackHttpsServer& s, const std::string& path, const std::string&) { s.Serve(path, ""); },
+     "is no audio; it is not kept"},
+    {"HtmlPage",
+     [](LoopbackHttpsServer& s, const std::string& path, const std::string&) {
+         s.Serve(path, "<!DOCTYPE html><html><body>Service unavailable, try later</body></html>");
+     },
+     "is no audio; it is not kept"},
+    {"HalfOfItsAnnouncedLength",
+     [](LoopbackHttpsServer& s, const std::string& path, const std::string& recording) {
+         s.ServeCut(path, recording, recording.size() / 2);
+     },
+     "transfer closed"},
+    {"AHeaderWithNoLength",
+     [](LoopbackHttpsServer& s, const std::string& path, const std::string& recording) { s.ServeUnsized(path, recording, 40); },
+     "is no audio; it is not kept"},
+    {"LargerThanTheCap",
+     [](LoopbackHttpsServer& s, const std::string& path, const std::string& recording) {
+         s.Serve(path, recording + std::string(2 << 20, '\0'));
+     },
+     "the download is larger than 1048576 bytes"},
+    {"LargerThanTheCapWithNoLength",
+     [](LoopbackHttpsServer& s, const std::string& path, const std::string& recording) {
+         const std::string big = recording + std::string(2 << 20, '\0');
+         s.ServeUnsized(path, big, big.size());
+     },
+     "the download is larger than 1048576 bytes"},
+};
+
+class DownLoadSongBad : public DownLoadSongTest, public ::testing::WithParamInterface<BadDownloadCase> {};
+
+} // namespace
+
+TEST_P(DownLoadSongBad, FailsSaysWhyStoresNothingAndTheMendedServerIsHeard)
+{
+    std::string settings = AppSettings::ShippedText();
+    AppSettings::Set(settings, "server_base_url", "\"" + server.Base() + "\"");
+    AppSettings::Set(settings, "most_megabytes", "1");
+    AppSettings::Use(settings);
+    const std::string recording = WavBytes("temple_block");
+    GetParam().serve(server, "/woodenfish/4.mp3", recording);
+
+    Received received;
+    Loader().DownLoadSong(4, received.done, nullptr, received.fail);
+    ASSERT_TRUE(RunUntil([&] { return !received.failures.empty(); }, WallClock{}));
+    EXPECT_TRUE(received.clips.empty());
+    EXPECT_NE(received.failures[0].find(GetParam().said), std::string::npos) << received.failures[0];
+    EXPECT_GE(log.Count(engine::LogType::Error, GetParam().said), 1) << "the failure is logged";
+    EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty()) << "a failure is never cached";
+
+    server.Serve("/woodenfish/4.mp3", recording);
+    Loader().DownLoadSong(4, received.done, nullptr, received.fail);
+    ASSERT_TRUE(RunUntil([&] { return !received.clips.empty(); }, WallClock{}));
+    ASSERT_TRUE(received.clips[0]);
+    EXPECT_FLOAT_EQ(received.clips[0]->Length(), Seconds("temple_block"));
+    EXPECT_EQ(ReadFileBytes(Cached(4)), recording);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, DownLoadSongBad, ::testing::ValuesIn(BadDownloadCases), CaseName{});
+
+TEST_F(DownLoadSongTest, AStalledServerIsToldWithinSecondsNotAtTheTimeOut)
+{
+    server.Serve("/woodenfish/4.mp3", WavBytes("temple_block"));
+    server.Stall("/woodenfish/4.mp3");
+    Received received;
+    Loader().DownLoadSong(4, received.done, nullptr, received.fail);
+    // The wall-clock limit (20 s) is far below the 90 s time-out.
+    ASSERT_TRUE(RunUntil([&] { return !received.failures.empty(); }, WallClock{}));
+    EXPECT_NE(received.failures[0].find("too slow"), std::string::npos) << received.failures[0];
+    EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
+}
+
+TEST_F(DownLoadSongTest, AStoredRecordingSurvivesAPowerCutAfterItWasDelivered)
+{
+    const std::string recording = WavBytes("temple_block");
+    server.Serve("/woodenfish/4.mp3", recording);
+    PowerCutFileCalls disk(folder / "persistent/Song", folder / "persistent/prefs.sqlite");
+    Received received;
+    Loader().DownLoadSong(4, received.done, nullptr, received.fail);
+    ASSERT_TRUE(RunUntil([&] { return !received.clips.empty(); }, WallClock{}));
+
+    disk.CutAtCall(disk.Calls() + 1);
+    std::string error;
+    engine::FileSystem::WriteAtomic(folder / "persistent/Song/after.mp3", "x", error); // the power goes here
+    engine::KeyValueStore::Close();
+    disk.RestoreDisk();
+    EXPECT_EQ(ReadFileBytes(Cached(4)), recording) << "synced and renamed before it was delivered";
 }

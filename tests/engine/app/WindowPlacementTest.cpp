@@ -114,3 +114,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+using engine::FrameBorders;
+
+const FrameBorders TitleBar{1, 20, 1, 5};   // left, top, right, bottom: openbox's
+
+struct FirstCase {
+    const char* name;
+    std::vector<DisplayArea> displays;
+    FrameBorders frame;
+    const char* window;
+};
+
+class WindowPlacementFirst : public ::testing::TestWithParam<FirstCase> {};
+
+TEST_P(WindowPlacementFirst, FitsTheUsableAreaInTheDesignsShape)
+{
+    const FirstCase& c = GetParam();
+    EXPECT_EQ(Describe(WindowPlacement::FirstWindow(405, 877, c.displays, c.frame)), c.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowPlacementFirst,
+    ::testing::Values(FirstCase{"ALargeScreenTakesTheDesignSizeCentred", {{0, 0, 1920, 1080}}, {}, "405x877 at 757,101"},
+                      FirstCase{"ItsFrameIsCentredWithIt", {{0, 0, 1920, 1080}}, TitleBar, "405x877 at 756,89"},
+                      FirstCase{"AShortScreenShrinksItWithItsFrame", {{0, 0, 1366, 768}}, TitleBar, "343x743 at 510,0"},
+                      FirstCase{"APanelAboveLeavesLessRoom", {{0, 30, 1366, 738}}, {}, "340x738 at 513,30"},
+                      FirstCase{"TheFirstDisplayHoldsIt", {{1920, 0, 1280, 1024}, {0, 0, 1920, 1080}}, {}, "405x877 at 2357,73"},
+                      FirstCase{"NoDisplaysLeavesItCentred", {}, TitleBar, "405x877 centred"}),
+    [](const ::testing::TestParamInfo<FirstCase>& info) { return std::string(info.param.name); });
+
+TEST(WindowPlacementFrame, AKeptWindowShrinksSoItsFrameFitsToo)
+{
+    const std::vector<DisplayArea> displays{{0, 0, 1366, 768}};
+    WindowGeometry fitted = WindowPlacement::FitOnDisplays({405, 877, WindowPosition{100, 0}}, displays, TitleBar);
+    EXPECT_EQ(Describe(fitted), "405x743 at 100,0");
+}
+
+} // namespace
