@@ -39,6 +39,14 @@ std::string TextOf(const std::string& name)
 
 void PageHooks::AfterFrame()
 {
+    // The frame's work (update and draw) in milliseconds, the last 4096 frames.
+    // clang-format off
+    EM_ASM({
+        var work = Module.frameWorkMs = Module.frameWorkMs || [];
+        work.push($0);
+        if (work.length > 4096) work.shift();
+    }, Application::LastFrameWorkMs());
+    // clang-format on
     if (Application::FramesDrawn() == FramesSeen())
         return;
     FramesSeen() = Application::FramesDrawn();
@@ -49,7 +57,10 @@ void PageHooks::AfterFrame()
                name.c_str(), text.c_str());
         // clang-format on
     }
-    EM_ASM({ Module.framesShown = $0; }, int(FramesSeen()));
+    EM_ASM({
+        Module.framesShown = $0;
+        Module.firstFrameAt = Module.firstFrameAt || performance.now();
+    }, int(FramesSeen()));
 }
 
 } // namespace engine
