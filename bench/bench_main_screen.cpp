@@ -15,8 +15,9 @@
 // Both run in the app's own frame loop, paced at its target rate on real time.
 //   - resident memory (VmRSS) on the main screen, before and after the strikes.
 //
-//   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S]
-// (bench/figures.sh runs it with a shorter strike and no idle phase.)
+//   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S] [--strike-rate N] [--window]
+// (bench/figures.sh runs it with a shorter strike and no idle phase.) --window
+// runs it in a window on $DISPLAY, drawn the way a user's is (--renderer auto).
 #include "app/config/ConfigData.h"
 #include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
@@ -96,10 +97,10 @@ double Percentile(std::vector<double> values, double p)
     return values[index];
 }
 
-bool Open(std::optional<float> fixedStep)
+bool Open(std::optional<float> fixedStep, bool window)
 {
     engine::ApplicationOptions options;
-    options.headless = true;
+    options.headless = !window;
     options.fixedStep = fixedStep;
     std::string error;
     if (!engine::Application::Open(options, error)) {
@@ -118,7 +119,7 @@ struct Run {
     double cpuStart = CpuSeconds();
     long drawnStart = 0, idleFrames = 0, idleDrawn = 0, idleBusy = 0;
     double idleWall = 0, idleCpu = 0;
-    double strikeEnd = 0, nextPress = 0;
+    double strikeEnd = 0, nextPress = 0, pressSeconds = 0.05;
     engine::Vector2 pressAt;
     int presses = 0;
     std::vector<double> frameMs;
@@ -129,12 +130,12 @@ struct Run {
 };
 Run run;
 
-// A press and release on the tap surface, in the frame's event step, every 0.05 s of game time.
+// A press and release on the tap surface, in the frame's event step, every 0.05 s of game time (20/s) or as asked.
 void DeliverPress()
 {
     if (run.phase != Phase::Strike || engine::Time::GameTime() < run.nextPress)
         return;
-    run.nextPress += 0.05;
+    run.nextPress += run.pressSeconds;
     ++run.presses;
     engine::Input::PressMouseButton(0);
     engine::PointerEvents::PointerDown(run.pressAt);
@@ -145,14 +146,23 @@ void DeliverPress()
 
 int main(int argc, char** argv)
 {
-    double strikeSeconds = 30, idleSeconds = 10;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--strike-seconds"))
-            strikeSeconds = std::atof(argv[i + 1]);
+    double strikeSeconds = 30, idleSeconds = 10, strikeRate = 20;
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--window"))
+            window = true;
+        else if (i + 1 >= argc)
+            break;
+        else if (!std::strcmp(argv[i], "--strike-seconds"))
+            strikeSeconds = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--idle-seconds"))
-            idleSeconds = std::atof(argv[i + 1]);
+            idleSeconds = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--strike-rate"))
+            strikeRate = std::max(1.0, std::atof(argv[++i]));
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    run.pressSeconds = 1 / strikeRate;
+    if (!window)
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     TempFolder data;
     ShippedDataPaths paths(data.Path());
@@ -167,7 +177,7 @@ int main(int argc, char** argv)
     // Added before the app's own steps before showing; the one after them is added before the strikes.
     engine::FrameSteps::Add(engine::FrameStage::BeforeShowing, [] { run.showingStart = Clock::now(); });
 
-    if (!Open(std::nullopt))
+    if (!Open(std::nullopt, window))
         return 1;
     auto scene = engine::Resources::LoadTemplate("Scenes/Game");
     if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
@@ -248,8 +258,8 @@ int main(int argc, char** argv)
 
     std::printf("start to first drawn frame:        %.1f ms\n", firstFrameMs);
     std::printf("start to main screen drawn:        %.1f ms (tables loaded, loading screen skipped)\n", mainFrameMs);
-    std::printf("striking %.0f s at 20/s, paced:      %d presses, %lld counted, %zu frames\n", strikeSeconds,
-                run.presses, (long long)counted, run.frameMs.size());
+    std::printf("striking %.0f s at %.0f/s, paced:      %d presses, %lld counted, %zu frames\n", strikeSeconds,
+                strikeRate, run.presses, (long long)counted, run.frameMs.size());
     std::printf("  frame work median / p99 / worst: %.2f / %.2f / %.2f ms\n", Percentile(run.frameMs, 0.5),
                 Percentile(run.frameMs, 0.99), Percentile(run.frameMs, 1.0));
     auto over = [](const std::vector<double>& ms) { return std::count_if(ms.begin(), ms.end(), [](double m) { return m > 11.1; }); };

@@ -89,20 +89,33 @@ measure_anchor() {
 }
 alternate
 
-begin "2. frame work while striking 20 times a second for $strike_seconds s"
-measure_app() {
-  run "$build/bench/bench_main_screen" --idle-seconds 0 --strike-seconds "$strike_seconds"
-  read -r _ p99 worst < <(sed -n 's|.*median / p99 / worst: *\([0-9.]*\) / \([0-9.]*\) / \([0-9.]*\) ms.*|\1 \2 \3|p' "$work/out")
-  keep p99 app "$p99"
-  keep worst app "$worst"
-  keep over app "$(sed -n 's/.*frames over 11.1 ms[^:]*: *\([0-9]*\).*/\1/p' "$work/out")"
+xvfb() { xvfb-run -a -s "-screen 0 1024x1024x24 -nolisten tcp" "$@"; }
+# Frame work while striking: $1 the figure's prefix, $2 strikes a second, $3
+# what runs the bench (env, or xvfb for a window), the rest the bench's options.
+strike_figures() {
+  local figure=$1 rate=$2 runner=$3
+  shift 3
+  measure_app() {
+    run "$runner" "$build/bench/bench_main_screen" --idle-seconds 0 --strike-seconds "$strike_seconds" \
+      --strike-rate "$rate" "$@"
+    read -r p50 p99 worst < <(sed -n 's|.*median / p99 / worst: *\([0-9.]*\) / \([0-9.]*\) / \([0-9.]*\) ms.*|\1 \2 \3|p' "$work/out")
+    keep "${figure}p50" app "$p50"
+    keep "${figure}p99" app "$p99"
+    keep "${figure}worst" app "$worst"
+    keep "${figure}over" app "$(sed -n 's/.*frames over 11.1 ms[^:]*: *\([0-9]*\).*/\1/p' "$work/out")"
+  }
+  measure_anchor() {
+    run "$floor" frames "$font" "$svg" "$((strike_seconds * 90))"
+    keep "${figure}p99" anchor "$(value frame_p99_ms)"
+    keep "${figure}worst" anchor "$(value frame_max_ms)"
+  }
+  alternate
 }
-measure_anchor() {
-  run "$floor" frames "$font" "$svg" "$((strike_seconds * 90))"
-  keep p99 anchor "$(value frame_p99_ms)"
-  keep worst anchor "$(value frame_max_ms)"
-}
-alternate
+begin "2. frame work while striking 20 and 45 times a second for $strike_seconds s, headless and in a window (xvfb)"
+strike_figures "" 20 env
+strike_figures "fast" 45 env
+strike_figures "window" 20 xvfb --window
+strike_figures "windowfast" 45 xvfb --window
 
 begin "3. a strike's bookkeeping on the main thread"
 record_bytes=0
@@ -124,7 +137,6 @@ measure_app
 alternate
 
 begin "4. idle main screen in a window (xvfb), $idle_seconds s"
-xvfb() { xvfb-run -a -s "-screen 0 1024x1024x24 -nolisten tcp" "$@"; }
 measure_app() {
   fresh_data
   run xvfb "$probe" "Opened MainPanel" --settle 3 --cpu-seconds "$idle_seconds" --log "$work/app.log" -- \
@@ -136,6 +148,28 @@ measure_anchor() {
   keep idle anchor "$(awk -v s="$(value cpu_share)" 'BEGIN { print 100 * s }')"
 }
 alternate
+
+# CPU of a screen in a window (xvfb) once a script has set it going and left
+# it ("stay"): $1 the figure, $2 the script's lines, $3 the text it prints last.
+window_cpu_figure() {
+  local figure=$1 script=$2 marker=$3
+  printf '%s\nstay\n' "$script" >"$work/$figure.txt"
+  measure_app() {
+    fresh_data
+    run xvfb "$probe" "$marker" --settle 2 --cpu-seconds "$idle_seconds" --log "$work/app.log" -- \
+      "$app" --data-dir "$work/data" --script "$work/$figure.txt"
+    keep "$figure" app "$(awk -v s="$(value cpu_share)" 'BEGIN { print 100 * s }')"
+  }
+  measure_anchor() {
+    run xvfb "$probe" "waiting for events" --settle 2 --cpu-seconds "$idle_seconds" -- "$floor" idle
+    keep "$figure" anchor "$(awk -v s="$(value cpu_share)" 'BEGIN { print 100 * s }')"
+  }
+  alternate
+}
+begin "4b. three offerings burning in a window (xvfb), $idle_seconds s"
+window_cpu_figure burning $'wait 4\nclick PrayBtn\nwait 0.5\nclick LeftADBtn\nclick MiddleADBtn\nclick RightADBtn\nwait 1\nprint LeftTime' "00:59:5"
+begin "4c. a recording playing in a window (xvfb), $idle_seconds s"
+window_cpu_figure playing $'wait 4\nclick ConfucianBtn\nwait 0.5\nclick PlayBtn\nwait 2\nprint FrameTime' "00:00:0"
 
 begin "5. resident memory on the main screen, headless"
 measure_app() {
@@ -198,13 +232,15 @@ row() {
   fi
   local app_max
   app_max=$(awk '{ print $3 }' <<<"$app_spread")
-  if awk -v app="$app_median" -v max="$app_max" -v ratio="${ratio_median:-0}" "BEGIN { exit !($test) }"; then
+  if [ "$goal" = "-" ]; then
+    verdict="-"
+  elif awk -v app="$app_median" -v max="$app_max" -v ratio="${ratio_median:-0}" "BEGIN { exit !($test) }"; then
     verdict=reached
     reached=$((reached + 1))
   else
     verdict=missed
   fi
-  rows=$((rows + 1))
+  [ "$verdict" = "-" ] || rows=$((rows + 1))
   printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' "$name" "$unit" "$app_spread" "$anchor_spread" "$ratio_spread" "$goal" "$verdict"
 }
 
@@ -212,13 +248,24 @@ echo
 echo "Figures, $runs alternating runs each (min median max), $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD)"
 printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' figure unit app anchor "ratio app/anchor" goal result
 row start "start to first drawn frame" ms "ratio <= 1.5" "ratio <= 1.5"
-row p99 "frame work p99, striking 20/s" ms "p99 <= 4 ms" "app <= 4"
-row worst "frame work worst, striking 20/s" ms "<= 11.1 ms" "max <= 11.1"
-row over "frames over 11.1 ms, striking" frames "none" "max == 0"
+for kind in "" fast window windowfast; do
+  case $kind in
+    "") what="striking 20/s" ;;
+    fast) what="striking 45/s" ;;
+    window) what="striking 20/s, window" ;;
+    windowfast) what="striking 45/s, window" ;;
+  esac
+  row "${kind}p50" "frame work p50, $what" ms "-" "app >= 0"
+  row "${kind}p99" "frame work p99, $what" ms "p99 <= 2 ms" "app <= 2"
+  row "${kind}worst" "frame work worst, $what" ms "<= 11.1 ms" "max <= 11.1"
+  row "${kind}over" "frames over 11.1 ms, $what" frames "none" "max == 0"
+done
 row strike "a strike's bookkeeping, main thread" us "ratio <= 0.1" "ratio <= 0.1"
 row idle "idle main screen in a window" "% core" "<= 1 %" "app <= 1"
+row burning "three offerings burning, window" "% core" "<= 3 %" "app <= 3"
+row playing "a recording playing, window" "% core" "<= 2 %" "app <= 2"
 row memory "resident memory, main screen" MB "<= 30 MB" "app <= 30"
-row downloads "10 MB over loopback HTTPS" "MB/s" "ratio >= 0.8" "ratio >= 0.8"
+row downloads "10 MB over loopback HTTPS" "MB/s" "ratio >= 0.9" "ratio >= 0.9"
 row boardp99 "frame work p99, drawing on the board" ms "p99 <= 2 ms" "app <= 2"
 row boardmemory "resident memory, drawing on the board" MB "<= 40 MB" "app <= 40"
 echo

@@ -6,6 +6,8 @@
 #include "app/data/LocalTimestamp.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/time/FrameSteps.h"
 
 namespace {
@@ -44,8 +46,21 @@ void UserDataManager::Init()
     const std::optional<StoreVersions> versions = StoreVersions::Read(filePath);
     fileLags = versions && versions->MirrorIsNewer();
     writer = std::make_unique<RecordWriter>();
+    TellAFullDisk();
     if (KeepHistoryUp())
         WriteData();
+}
+
+void UserDataManager::TellAFullDisk()
+{
+    // Below this the record, its mirror and the database's journal may not fit.
+    constexpr std::uint64_t LeastFreeBytes = 1 << 20;
+    const std::string folder = engine::Paths::PersistentDataPath();
+    const std::optional<std::uint64_t> free = folder.empty() ? std::nullopt : engine::FileSystem::FreeBytes(folder);
+    if (free && *free < LeastFreeBytes)
+        Tell("存储空间已满，功德可能存不下，请先腾出空间",
+             "the disk of " + folder + " is full (" + std::to_string(*free) +
+                 " bytes free): merit counted now may not be stored");
 }
 
 bool UserDataManager::KeepHistoryUp()
@@ -66,6 +81,7 @@ void UserDataManager::Dispose()
     userData.reset();
     history = MeritHistory();
     historyKeptUp = false;
+    errors = engine::RepeatedErrors();
 }
 
 UserData* UserDataManager::Record() const
@@ -94,7 +110,10 @@ void UserDataManager::WriteData()
     }
     writer->Wait();
     snapshot->Seal();
-    const bool fileWritten = JsonDataTool::WriteFile(*snapshot, true);
+    std::string failure;
+    const bool fileWritten = JsonDataTool::WriteFile(*snapshot, true, failure);
+    if (!fileWritten)
+        LogOnce(failure);
     writer->WriteMirrorNow(*snapshot, fileWritten);
     CatchUp();
 }
@@ -126,30 +145,25 @@ void UserDataManager::CatchUp()
         LogOnce(line);
     if (news.latest) {
         if (*news.latest == JsonDataTool::Written::Both)
-            lastError.clear();
+            errors.End();
         Settle(*news.latest);
     }
 }
 
-void UserDataManager::LogOnce(const std::string& line)
-{
-    if (line == lastError)
-        return;
-    lastError = line;
-    engine::Log::Error(line);
-}
+void UserDataManager::LogOnce(const std::string& line) { errors.Log(line); }
 
-void UserDataManager::Flush()
+bool UserDataManager::Flush()
 {
     if (!writer)
-        return;
+        return true;
     writer->Wait();
     CatchUp();
     if (!unstored && !history.HasChanges())
-        return;
+        return true;
     WriteData();
     writer->Wait();
     CatchUp();
+    return !unstored;
 }
 
 void UserDataManager::WaitForFile()

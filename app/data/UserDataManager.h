@@ -29,6 +29,7 @@
 #include "app/data/UserData.h"
 
 #include "engine/core/Handle.h"
+#include "engine/core/RepeatedErrors.h"
 
 #include <cstdint>
 #include <map>
@@ -91,8 +92,9 @@ public:
     // the last write reached neither copy or left history rows unstored (at
     // the end of a run, so strikes counted in memory get one more chance),
     // and waits for that write too: both copies and the history's table then
-    // hold what is in memory, as far as the disk lets them.
-    void Flush();
+    // hold what is in memory, as far as the disk lets them. False when the
+    // last write reached neither copy: what is shown lives only in memory.
+    bool Flush();
     // Returns once the record file holds every change made so far, or the
     // mirror does where the file failed: a killed process keeps them. Runs
     // before anything shows a change (FrameStage::BeforeShowing).
@@ -115,6 +117,8 @@ private:
     // Raises the record's day row to the record's day count once the history
     // reads; true when it was raised.
     bool KeepHistoryUp();
+    // A tip and an error line when the data folder's disk is (nearly) full.
+    void TellAFullDisk();
 
     std::unique_ptr<UserData> userData;
     MeritHistory history;
@@ -127,6 +131,6 @@ private:
     // until a write reaches both, each one waits for the disk, because a file
     // replaced but not yet synced would not be read before the mirror.
     bool fileLags = false;
-    std::string lastError; // the writer's last error line, logged once until a write succeeds
+    engine::RepeatedErrors errors; // the writer's error lines, each logged once until a write reaches both copies
     std::unique_ptr<RecordWriter> writer;
 };

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -223,9 +224,19 @@ int AppLauncher::Run(int argc, char** argv)
 
     int code = engine::Application::Run();
     engine::WindowPlacement::Save(engine::Application::Geometry());
-    // Strikes counted while the disk refused them get one more chance.
-    if (UserDataManager::HasInstance())
-        UserDataManager::Instance().Flush();
+    // Strikes counted while the disk refused them get one more chance, and a
+    // second a moment later; what still cannot be stored is said, not hidden
+    // behind a clean exit.
+    if (UserDataManager::HasInstance() && !UserDataManager::Instance().Flush()) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (!UserDataManager::Instance().Flush()) {
+            std::fprintf(stderr, "woodenfish: the last merit counted (%lld in total) could not be stored: the disk refuses "
+                                 "the record (see the messages above)\n",
+                         static_cast<long long>(UserDataManager::Instance().TotalValue()));
+            if (code == 0)
+                code = 1;
+        }
+    }
     engine::Application::Close();
     // The journal goes back into the database, which is left alone on disk.
     engine::KeyValueStore::Close();

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GpuProbe.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameSteps.h"
 #include "engine/time/Tasks.h"
@@ -182,6 +183,10 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
             return false;
         }
     } else {
+        // Asked beside the window's opening, in a process of its own.
+        std::optional<GpuProbe> probe;
+        if (options.drawing == WindowDrawing::Auto)
+            probe.emplace(GpuProbe::Start());
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -192,7 +197,14 @@ bool Application::Open(const ApplicationOptions& options, std::string& error)
             SDL_Quit();
             return false;
         }
-        if (!state.renderer->CreateForWindow(state.window, options.drawing)) {
+        WindowDrawing drawing = options.drawing;
+        if (probe) {
+            std::string gpu = probe->RendererName();
+            drawing = IsSoftwareRasteriser(gpu) ? WindowDrawing::Software : WindowDrawing::Gpu;
+            if (drawing == WindowDrawing::Software)
+                Log::Info("The GPU is a software rasteriser (" + gpu + "): drawing in memory");
+        }
+        if (!state.renderer->CreateForWindow(state.window, drawing)) {
             error = std::string("cannot create a renderer: ") + SDL_GetError();
             SDL_DestroyWindow(state.window);
             state.window = nullptr;

@@ -46,14 +46,13 @@ void DeviceHook(void*, Uint8* stream, int length)
 }
 
 // SDL_mixer on the current audio driver, in the clip format.
-bool OpenMixer(std::string& error)
+bool OpenMixer(std::string& error, int bufferFrames = AudioSystem::DeviceBufferFrames)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudioDevice(AudioClip::Frequency, AUDIO_F32SYS, AudioClip::Channels, AudioSystem::DeviceBufferFrames,
-                            nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioClip::Frequency, AUDIO_F32SYS, AudioClip::Channels, bufferFrames, nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -127,7 +126,7 @@ bool AudioSystem::Open(AudioOutput output)
     if (output == AudioOutput::Null) {
         // The dummy driver gives SDL_mixer a format to decode into and plays nothing.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        opened = OpenMixer(error);
+        opened = OpenMixer(error, Platform::Headless() ? HeadlessNullBufferFrames : DeviceBufferFrames);
         if (!opened)
             Log::Error("the audio decoder cannot start: " + error);
     }

@@ -32,6 +32,10 @@ struct AudioEvent {
 class AudioSystem {
 public:
     static constexpr int DeviceBufferFrames = 512;
+    // The null device's dummy driver only gives the decoder its format, but its
+    // thread sleeps a buffer at a time and closing waits for it: headless, where
+    // nothing waits on idle CPU, the buffer is short so that a run ends at once.
+    static constexpr int HeadlessNullBufferFrames = 128;
 
     // A device that cannot be opened falls back to the null device, with a warning.
     static bool Open(AudioOutput output);

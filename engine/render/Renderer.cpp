@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GpuProbe.h"
 #include "engine/render/ImageFile.h"
 
 #include <SDL.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -27,19 +27,6 @@ bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b
 
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
-// The OpenGL renderer string behind an SDL renderer; empty when it is not OpenGL.
-std::string GlRendererName(SDL_Renderer* renderer)
-{
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
-        return {};
-    constexpr unsigned GlRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(GlRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
 } // namespace
 
 Renderer::Renderer() = default;
@@ -51,13 +38,15 @@ bool Renderer::CreateForWindow(SDL_Window* window, WindowDrawing drawing)
     assert(window && "CreateForWindow needs a window");
     Destroy();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (drawing != WindowDrawing::Software && CreateGpu(window)) {
-        std::string gpu = GlRendererName(renderer_);
-        if (drawing == WindowDrawing::Gpu || !IsSoftwareRasteriser(gpu))
-            return Setup();
-        Log::Info("The GPU is a software rasteriser (" + gpu + "): drawing in memory");
-        Destroy();
+    if (drawing == WindowDrawing::Auto) {
+        std::string gpu = GpuProbe::AskHere();
+        if (IsSoftwareRasteriser(gpu)) {
+            Log::Info("The GPU is a software rasteriser (" + gpu + "): drawing in memory");
+            drawing = WindowDrawing::Software;
+        }
     }
+    if (drawing != WindowDrawing::Software && CreateGpu(window))
+        return Setup();
     if (!CreateInMemory(window)) {
         Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return false;

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace engine {
@@ -310,6 +311,14 @@ bool FileSystem::SyncReplaced(const std::string& path, std::string& error)
         return false;
     }
     return SyncFolderOf(path, error);
+}
+
+std::optional<std::uint64_t> FileSystem::FreeBytes(const std::string& path)
+{
+    struct statvfs disk {};
+    if (::statvfs(path.c_str(), &disk) != 0)
+        return std::nullopt;
+    return std::uint64_t(disk.f_bavail) * std::uint64_t(disk.f_frsize);
 }
 
 bool FileSystem::Rename(const std::string& from, const std::string& to, std::string& error)

@@ -6,6 +6,7 @@
 // power cut at any moment: the bytes go to a temporary file in the same folder,
 // are flushed and synced, the temporary file is renamed over the old one and the
 // folder is synced, so a reader sees the old file or the new one, never a mix.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
     static bool SyncReplaced(const std::string& path, std::string& error);
     // The name of the temporary file WriteAtomic uses for `path`.
     static std::string TemporaryPathFor(const std::string& path);
+
+    // The bytes an unprivileged process may still write on the disk that
+    // holds `path`; none when it cannot be told.
+    static std::optional<std::uint64_t> FreeBytes(const std::string& path);
 
     static bool Rename(const std::string& from, const std::string& to, std::string& error);
     static bool Remove(const std::string& path, std::string& error);

@@ -124,8 +124,9 @@ TEST(RecordRecovery, AFolderThatTakesNoWritesIsToldOnceAndStrikesStillCount)
     // The loading screen's day rule makes the first write, 0.8 s in.
     AppRun run = app.RunScript("wait 1\nexpect TipMask/Tip 功德暂时存不下，先记在这里，稍后再存\nwait 3\n" +
                                Repeat(Strike, 3) + "expect DayValue 6\nexpect TotalValue 6\nquit\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << "the quit says the shown strikes are not stored\n" << run.output;
     EXPECT_EQ(Count(run.output, "the merit record cannot be stored"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "could not be stored"), 1) << run.output;
 
     obstacles.UnblockBoth();
     run = app.RunScript(Reopen + "expect TotalValue 3\nquit\n");

@@ -80,7 +80,7 @@ void OfferingLight::Start()
                              .From(wispsAngles.z + LeanDegrees)
                              .SetEase(breathe)
                              .SetLoops(-1, LoopMode::Yoyo)
-                             .SetFrameRate(FrameRate));
+                             .SetFrameRate(SlowFrameRate));
     if (smoke.empty())
         return;
     for (auto& particles : smoke) {

@@ -21,6 +21,8 @@ public:
     // Flame, glow, strands and smoke move this many times a second, together:
     // the eye sees no more in a small flame, and the loop rests in between.
     static constexpr float FrameRate = 15;
+    // The strands' slow lean (a turned picture, dear to draw): a third of that, on the same beat.
+    static constexpr float SlowFrameRate = FrameRate / 3;
     static constexpr float FlickerSeconds = 0.45f;  // one breath of the flame, each way
     static constexpr float SwaySeconds = 1.3f;      // the flame leaning from one side to the other
     static constexpr float SwayDegrees = 2.5f;

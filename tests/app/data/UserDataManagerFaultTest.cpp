@@ -170,3 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
                       MidnightCase{"ClockTurnedBackAYear", {2027, 1, 3, 12, 0, 0}, {2026, 12, 2, 12, 0, 0}, 4},
                       MidnightCase{"ClockTurnedBackWithinTheMonth", {2026, 3, 15, 12, 0, 0}, {2026, 3, 10, 12, 0, 0}, 4}),
     [](const ::testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataManagerFaultTest, ARepeatedFailureIsLoggedOnceThenCounted)
+{
+    Strike(2);
+    obstacles.BlockBoth();
+    log.Clear();
+    Strike(100);
+    EXPECT_EQ(log.Count(LogType::Error, "the record file cannot be written"), 1) << "not once a strike";
+    EXPECT_EQ(log.Count(LogType::Error, "the record mirror cannot be written"), 1) << "not once a strike";
+
+    obstacles.UnblockBoth();
+    Strike(1);
+    EXPECT_EQ(log.Count(LogType::Warning, "more times"), 2) << "each error's repeats are counted once it ends";
+    EXPECT_EQ(log.Count(LogType::Warning, "came back 99 more times"), 1);
+    Restart();
+    EXPECT_EQ(Manager().TotalValue(), 103);
+}
+
+TEST_F(UserDataManagerFaultTest, FlushSaysWhetherEverythingIsStored)
+{
+    Strike(2);
+    EXPECT_TRUE(Manager().Flush());
+    obstacles.BlockBoth();
+    Strike(3);
+    EXPECT_FALSE(Manager().Flush()) << "three strikes live only in memory";
+    EXPECT_FALSE(Manager().Flush()) << "and still do";
+    obstacles.UnblockBoth();
+    EXPECT_TRUE(Manager().Flush());
+    Restart();
+    EXPECT_EQ(Manager().TotalValue(), 5);
+}
