@@ -229,6 +229,9 @@ describe('the picture', () => {
       const { data } = await app.cdp.send('Page.captureScreenshot', { format: 'png' }); // in device pixels
       const webPicture = Buffer.from(data, 'base64');
       writeFileSync(join(folder, 'web.png'), webPicture);
+      // The README's picture of the phone, in CSS pixels (docs/ARCHITECTURE.md: pictures for docs/screens).
+      if (process.env.WOODENFISH_SCREENSHOT_DIR)
+        await app.page.screenshot({ path: join(process.env.WOODENFISH_SCREENSHOT_DIR, 'web-phone.png') });
       const { share, width: w, height: h } = await differingShare(app.page, desktopPicture, webPicture, 48);
       t.diagnostic(`${(share * 100).toFixed(2)}% of ${w} x ${h} pixels differ by more than 48 in a channel (${folder})`);
       assert.ok(share < 0.04, `${(share * 100).toFixed(2)}% of the pixels differ (pictures in ${folder})`);
