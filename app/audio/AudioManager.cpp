@@ -2,7 +2,6 @@
 
 #include "app/core/Common.h"
 #include "app/core/MessageManager.h"
-#include "app/core/TipNotice.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AssetBundleManager.h"
 #include "engine/core/Log.h"
@@ -49,7 +48,8 @@ void AudioManager::PlayAudio(const std::string& audio)
     engine::AudioPlayer::PlayClipAtPoint(it->second, {0, 0, 0}, 1);
 }
 
-void AudioManager::PlayAuditionMusic(int songId, const FloatCallBack& progressCallBack, const CallBack& callBack)
+void AudioManager::PlayAuditionMusic(int songId, const FloatCallBack& progressCallBack, const CallBack& callBack,
+                                     const CallBack& failCallBack)
 {
     requestedSongId = songId;
     wantsPlaying = true;
@@ -67,8 +67,33 @@ void AudioManager::PlayAuditionMusic(int songId, const FloatCallBack& progressCa
         if (AudioManager* manager = self.Get())
             manager->OnSongLoaded(songId, obj, callBack);
     });
-    StringCallBack onFail([](const std::string& text) { ShowTip(text); });
+    // The download has told the user; the channel falls silent, so nothing
+    // sounds under the new title as if it were playing.
+    StringCallBack onFail([self, songId, failCallBack](const std::string&) {
+        AudioManager* manager = self.Get();
+        if (!manager || songId != manager->requestedSongId)
+            return;
+        manager->StopBGMusic();
+        manager->LastAudioID = -1;
+        manager->clipLength = 0;
+        if (failCallBack)
+            failCallBack();
+    });
     AssetBundleManager::Instance().DownLoadSong(songId, onLoad, progressCallBack, onFail);
+}
+
+bool AudioManager::ResumeAuditionMusic(int songId)
+{
+    engine::AudioPlayer* channel = Channel();
+    if (!channel || songId != LastAudioID)
+        return false;
+    requestedSongId = songId;
+    wantsPlaying = true;
+    if (!channel->IsPlaying())
+        channel->UnPause();
+    if (!channel->IsPlaying())
+        channel->Play(); // it had played to its end
+    return true;
 }
 
 void AudioManager::OnSongLoaded(int songId, const std::any& obj, const CallBack& callBack)
@@ -103,8 +128,7 @@ void AudioManager::LoadAudio(int _id, const IntCallBack& _success)
             manager->OnLoadAudioLoaded(_id, obj, _success);
     });
     FloatCallBack onProgress([](float p) { MessageManager::BroadMessage<float>("OnHandleDownLoad", p); });
-    StringCallBack onFail([](const std::string& text) { ShowTip(text); });
-    AssetBundleManager::Instance().DownLoadSong(_id, onLoad, onProgress, onFail);
+    AssetBundleManager::Instance().DownLoadSong(_id, onLoad, onProgress); // a failure tells the user itself
 }
 
 void AudioManager::OnLoadAudioLoaded(int _id, const std::any& obj, const IntCallBack& _success)
@@ -114,11 +138,6 @@ void AudioManager::OnLoadAudioLoaded(int _id, const std::any& obj, const IntCall
         channel->SetClip(AsClip(obj));
     if (_success)
         _success(_id);
-}
-
-void AudioManager::ShowTip(const std::string& text)
-{
-    TipNotice::Show(text);
 }
 
 void AudioManager::Play(float pitch)

@@ -32,7 +32,13 @@ public:
     void PlayAudio(const std::string& audio);
     // Puts song `songId` on the channel and plays it looping from the start. A song
     // already on the channel restarts at once and no callback runs.
-    void PlayAuditionMusic(int songId, const FloatCallBack& progressCallBack, const CallBack& callBack);
+    // When the song cannot be had, the channel stops (no earlier song sounds on)
+    // and `failCallBack` runs; the download has told the user.
+    void PlayAuditionMusic(int songId, const FloatCallBack& progressCallBack, const CallBack& callBack,
+                           const CallBack& failCallBack = {});
+    // Song `songId` on the channel goes on from where it was paused (from the
+    // start once it has played to its end); false when it is not on the channel.
+    bool ResumeAuditionMusic(int songId);
     // Puts song `_id` on the channel without starting it, then `_success(_id)`.
     void LoadAudio(int _id, const IntCallBack& _success);
     // Looping off, pitch set, play.
@@ -55,7 +61,6 @@ private:
     engine::AudioPlayer* Channel() const;
     void OnSongLoaded(int songId, const std::any& obj, const CallBack& callBack);
     void OnLoadAudioLoaded(int _id, const std::any& obj, const IntCallBack& _success);
-    static void ShowTip(const std::string& text);
 
     engine::Handle<engine::AudioPlayer> audioSource;
     std::map<std::string, std::shared_ptr<engine::AudioClip>> clipDic;

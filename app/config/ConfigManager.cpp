@@ -16,5 +16,5 @@ void ConfigManager::Request(const std::string& url, const ObjectCallBack& comple
 
 void ConfigManager::ShowTip(const std::string& text)
 {
-    TipNotice::Show(text);
+    TipNotice::ShowFailure(TableFailedTip, "a table cannot be read: " + text);
 }

@@ -31,6 +31,8 @@ class ConfigManager : public Singleton<ConfigManager>, public engine::Tracked {
     friend class Singleton<ConfigManager>;
 
 public:
+    // The tip of a table that cannot be read; the details go to the log.
+    static constexpr const char* TableFailedTip = "数据加载失败，请重新打开应用";
     template <class T>
     using TableCallBack = std::function<void(const std::shared_ptr<const ConfigTable<T>>&)>;
 

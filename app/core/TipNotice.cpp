@@ -1,6 +1,7 @@
 #include "app/core/TipNotice.h"
 
 #include "app/core/MessageManager.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ void TipNotice::Show(const std::string& text)
     if (PanelOpener())
         PanelOpener()();
     MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+}
+
+void TipNotice::ShowFailure(const std::string& tip, const std::string& details)
+{
+    engine::Log::Error(details);
+    Show(tip);
 }
 
 void TipNotice::SetPanelOpener(std::function<void()> opener) { PanelOpener() = std::move(opener); }

@@ -10,6 +10,8 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/time/FrameSteps.h"
 
+#include <limits>
+
 namespace {
 
 // A tip on the screen and an error line, which reaches stderr whatever the
@@ -318,6 +320,21 @@ void UserDataManager::ResetTotalValue()
         data->totalValue = 0;
         WriteData();
     }
+}
+
+void UserDataManager::RestoreCleared(std::int64_t day, std::int64_t total)
+{
+    UserData* data = Record();
+    if (!data)
+        return;
+    auto add = [](std::int64_t& value, std::int64_t back) {
+        if (back > 0 && __builtin_add_overflow(value, back, &value))
+            value = std::numeric_limits<std::int64_t>::max();
+    };
+    add(data->dayValue, day);
+    add(data->totalValue, total);
+    WriteData();
+    MessageManager::BroadMessage("OnHandleTotalMessage");
 }
 
 void UserDataManager::UpdatePlayGameCount()

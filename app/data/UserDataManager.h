@@ -86,6 +86,10 @@ public:
     void UpdateTotalVaue(int value);
     void ResetDayValue();
     void ResetTotalValue();
+    // Gives back what a clear took: adds `day` and `total` to the counters
+    // (strikes made since the clear stay counted), writes, then posts
+    // "OnHandleTotalMessage". The history is not touched: a clear never was.
+    void RestoreCleared(std::int64_t day, std::int64_t total);
     void UpdatePlayGameCount();
 
     // Waits for the writer's last write, then stores the record again when

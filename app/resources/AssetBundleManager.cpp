@@ -231,19 +231,20 @@ void AssetBundleManager::DownLoadSong(int songId, const ObjectCallBack& callBack
         return;
     const std::string id = std::to_string(songId);
     const std::string songPath = Format(Common::ApplicationPersistentPath(), id);
+    // Every way a song can fail says so in the same short tip; the details go to the log.
+    StringCallBack onFail([fail, id](const std::string& text) {
+        if (fail)
+            fail(text);
+        TipNotice::ShowFailure(SongFailedTip, "the song " + id + " cannot be fetched: " + text);
+    });
     if (songIsLocal && songIsLocal(songId)) {
-        DownLoadAsset(Format(Common::StreamingAssets(), id), ObjectType::AudioClip, callBack, progress, fail);
+        DownLoadAsset(Format(Common::StreamingAssets(), id), ObjectType::AudioClip, callBack, progress, onFail);
         return;
     }
     if (engine::FileSystem::IsFile(songPath)) {
-        DownLoadAsset("file://" + songPath, ObjectType::AudioClip, callBack, progress, fail);
+        DownLoadAsset("file://" + songPath, ObjectType::AudioClip, callBack, progress, onFail);
         return;
     }
-    StringCallBack onFail([fail](const std::string& text) {
-        if (fail)
-            fail(text);
-        ShowTip(text);
-    });
     const std::string base = SongServerBaseUrl();
     if (base.empty()) {
         engine::Log::Error("the song server is not set: songs.server_base_url");
@@ -291,11 +292,6 @@ void AssetBundleManager::WriteSong(int songId, const std::string& songPath, cons
         progress(1.0f);
     if (callBack)
         callBack(std::any(clip));
-}
-
-void AssetBundleManager::ShowTip(const std::string& text)
-{
-    TipNotice::Show(text);
 }
 
 void AssetBundleManager::OnUpdaten()

@@ -59,12 +59,14 @@ public:
     // Downloads `url` into "<persistent data>/TempFile/<last URL segment>".
     void DownLoadRemoteFile(const std::string& url, const CallBack& doneCallBack, const FloatCallBack& progress = {},
                             const StringCallBack& fail = {});
+    // What a person is told when a recording cannot be had.
+    static constexpr const char* SongFailedTip = "下载失败，请检查网络后重试";
     // Delivers recording `songId` (a scripture id) as an audio clip: the shipped
     // copy when the scripture's `local` is 1, else the cached copy, else the
-    // server's copy, which is stored first. A failed download also shows its
-    // error text as a tip. A download is stored only when it is whole (curl
-    // checks an announced length), within the size cap (setting
-    // songs.most_megabytes) and decodes as audio: a failure is never cached.
+    // server's copy, which is stored first. Any failure calls `fail` with its
+    // details, logs them and shows SongFailedTip. A download is stored only when
+    // it is whole (curl checks an announced length), within the size cap
+    // (setting songs.most_megabytes) and decodes as audio: a failure is never cached.
     void DownLoadSong(int songId, const ObjectCallBack& callBack, const FloatCallBack& progress = {},
                       const StringCallBack& fail = {});
     // Whether a scripture's recording ships with the installation (its `local`
@@ -101,7 +103,6 @@ private:
     int IncreaseAsset(const std::string& assetName);
     void WriteSong(int songId, const std::string& songPath, const BytesObject& bytes, const ObjectCallBack& callBack,
                    const FloatCallBack& progress, const StringCallBack& fail);
-    static void ShowTip(const std::string& text);
 
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> httpList;
     engine::ScopedFrameNeed pollNeed;   // every frame while operations wait for their poll

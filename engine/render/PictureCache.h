@@ -21,7 +21,8 @@ namespace engine {
 class PictureCache {
 public:
     static constexpr long KeptFrames = 45;
-    static constexpr std::size_t BudgetBytes = 1u << 20;
+    // Room for a pulsing picture's few sizes beside the rest.
+    static constexpr std::size_t BudgetBytes = 3u << 20;
     using Make = std::function<SDL_Texture*()>;
 
     PictureCache() = default;

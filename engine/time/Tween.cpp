@@ -133,7 +133,11 @@ void Tween::Advance(double dt)
     float progress = static_cast<float>((t - loop * duration_) / duration_);
     if (loopMode_ == LoopMode::Yoyo && static_cast<long long>(loop) % 2 == 1)
         progress = 1 - progress;
-    WriteTarget(Lerp(from_, to_, EaseValue(ease_, progress)));
+    Vector3 value = Lerp(from_, to_, EaseValue(ease_, progress));
+    if (valueStep_ > 0)
+        value = {std::round(value.x / valueStep_) * valueStep_, std::round(value.y / valueStep_) * valueStep_,
+                 std::round(value.z / valueStep_) * valueStep_};
+    WriteTarget(value);
     if (IsAlive() && TargetAlive())
         StepHelpers::CallSlot(onUpdate_);
 }

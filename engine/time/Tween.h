@@ -77,6 +77,7 @@ private:
     LoopMode loopMode_ = LoopMode::Restart;
     TimeBase timeBase_ = TimeBase::Scaled;
     float frameRate_ = 0;                 // steps a second; 0: every frame
+    float valueStep_ = 0;                 // values written are multiples of it; 0: any
     long long shownStep_ = -1;            // the step last written (paced tweens)
     bool paused_ = false;
     double elapsed_ = 0;                  // seconds since creation, delay included

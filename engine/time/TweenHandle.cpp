@@ -53,6 +53,13 @@ TweenHandle& TweenHandle::SetFrameRate(float perSecond)
     return *this;
 }
 
+TweenHandle& TweenHandle::SetValueStep(float step)
+{
+    if (Tween* tween = tween_.Get())
+        tween->valueStep_ = std::max(0.0f, step);
+    return *this;
+}
+
 TweenHandle& TweenHandle::From(float value)
 {
     Tween* tween = tween_.Get();

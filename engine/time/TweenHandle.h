@@ -32,6 +32,9 @@ public:
     // every tween and emitter of that rate, and the loop may rest in between:
     // for slow, small motions that need no frame of their own at 90 Hz.
     TweenHandle& SetFrameRate(float perSecond);
+    // Every value written is a whole multiple of `step`: a picture drawn at the
+    // tween's sizes is then prepared once for each of a few, not every frame.
+    TweenHandle& SetValueStep(float step);
     // Start value given now instead of read when the tween starts; it is applied
     // to the target at once, before the first step. The float form also serves a
     // scale (uniform).

@@ -51,6 +51,9 @@ std::span<const ViewEntry> MainPanel::Children() const
         ViewEntry::Click("BGBtn", &MainPanel::OnHandleBGBtn),
         ViewEntry::Click("FeedADBtn", &MainPanel::OnHandleFeedADBtn),
         ViewEntry::Click("DayPlate", &MainPanel::OnHandleDayPlate),
+        ViewEntry::Child("UndoTip", &MainPanel::undoTipObj),
+        ViewEntry::Child("UndoText", &MainPanel::undoText),
+        ViewEntry::Click("UndoBtn", &MainPanel::OnHandleUndoBtn),
         ViewEntry::Child("Top", &MainPanel::topTrans),
         ViewEntry::Child("Bottom", &MainPanel::bottomTrans),
         ViewEntry::Child("LineAnchor", &MainPanel::lineAnchorTrans),
@@ -76,6 +79,7 @@ void MainPanel::OnAwaken()
     if (engine::SceneObject* mask = maskObj.Get())
         EventTriggerListener::Get(mask)->OnEventPointerDown =
             EventTriggerListener::PointerEvent(this, &MainPanel::OnHandleMaskObj);
+    clearUndo.Bind(undoTipObj.Get(), undoText.Get(), [this] { RefreshData(); });
 }
 
 void MainPanel::Init()
@@ -182,9 +186,10 @@ void MainPanel::OnMalletHit(MeritSource source)
         // not fight over the scale.
         engine::Tweens::KillTweensOf(fish);
         engine::Handle<engine::SceneObject> fishHandle(fish);
-        engine::Tweens::ScaleTo(fish, PulseScale, PulseSeconds).OnComplete([fishHandle] {
+        // On a few sizes only, each drawn once and then copied.
+        engine::Tweens::ScaleTo(fish, PulseScale, PulseSeconds).SetValueStep(PulseStep).OnComplete([fishHandle] {
             if (engine::SceneObject* node = fishHandle.Get())
-                engine::Tweens::ScaleTo(node, 1.0f, PulseSeconds);
+                engine::Tweens::ScaleTo(node, 1.0f, PulseSeconds).SetValueStep(PulseStep);
         });
     }
     UserDataManager::Instance().UpdateDayValue(1, source);
@@ -385,17 +390,24 @@ void MainPanel::OnHandleRightBtn()
     RefreshWoodenFish();
 }
 
+// A clear acts at once; the strip offers it back for a few seconds.
 void MainPanel::OnHandleDayClearBtn()
 {
+    const std::int64_t cleared = UserDataManager::Instance().DayValue();
     UserDataManager::Instance().ResetDayValue();
     RefreshData();
+    clearUndo.Offer(cleared, 0);
 }
 
 void MainPanel::OnHandleToatalClearBtn()
 {
+    const std::int64_t cleared = UserDataManager::Instance().TotalValue();
     UserDataManager::Instance().ResetTotalValue();
     RefreshData();
+    clearUndo.Offer(0, cleared);
 }
+
+void MainPanel::OnHandleUndoBtn() { clearUndo.Undo(); }
 
 void MainPanel::OnHandleADBtn()
 {

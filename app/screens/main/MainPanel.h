@@ -12,6 +12,7 @@
 // desktop the space bar and Enter strike too, as a press on the fish would.
 // A tap on the day's counter plate, or the H key, opens the merit history.
 #include "app/data/MeritSource.h"
+#include "app/screens/main/ClearUndo.h"
 #include "app/screens/main/FishItem.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
@@ -31,6 +32,7 @@ public:
     static constexpr float SwingSeconds = 0.1f;   // from rest to the hit
     static constexpr float PulseScale = 1.1f;
     static constexpr float PulseSeconds = 0.1f;   // each way
+    static constexpr float PulseStep = 0.02f;     // the pulse's scales: 1, 1.02 ... 1.1
     static constexpr int VibrateMilliseconds = 20;
     static constexpr float PairSeconds = 2.0f;    // two presses within this hide the chrome
     static constexpr float IdleSeconds = 2.0f;    // without input, the chrome comes back
@@ -61,6 +63,8 @@ public:
     void OnHandleFeedADBtn();
     // "DayPlate": the day's counter plate opens the merit history.
     void OnHandleDayPlate();
+    // "UndoBtn": 撤销 on the strip after a clear gives the counts back.
+    void OnHandleUndoBtn();
     // A pointer press on "Mask": counts towards hiding the chrome, then strikes.
     void OnHandleMaskObj(engine::PointerEventData& eventData);
 
@@ -107,6 +111,9 @@ private:
     engine::Handle<engine::Image> woodenFishImage;
     engine::Handle<engine::UIRect> woodenFishTrans;   // pulses on each strike
     engine::Handle<engine::RawImage> sceneImage;      // the background, on the root itself
+    engine::Handle<engine::SceneObject> undoTipObj;   // "UndoTip": the strip offering 撤销 after a clear
+    engine::Handle<engine::Text> undoText;            // "UndoText": what was cleared
+    ClearUndo clearUndo;
 
     std::vector<FishItem> itemArr;   // one per child of "ItemArr", in child order
     int FishLength = 0;              // fish looks in the fish table, taken in Init

@@ -21,6 +21,9 @@ ConfucianItem::ConfucianItem(engine::SceneObject* obj, const ConfucianConfig& co
     ItemID = config.id;
     if (engine::Text* name = itemNameText.Get())
         name->SetText(config.name);
+    // The whole row plays its scripture, not only the small ▶.
+    if (obj)
+        Bind(obj->GetComponent<engine::Button>(), &ConfucianItem::OnHandlePlayBtn);
     Bind(playBtn.Get(), &ConfucianItem::OnHandlePlayBtn);
     Bind(pauseBtn.Get(), &ConfucianItem::OnHandlePauseBtn);
     RefreshBtnState(-1);

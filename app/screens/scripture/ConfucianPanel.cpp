@@ -8,6 +8,7 @@
 #include "app/resources/AssetBundleManager.h"
 #include "app/screens/scripture/ProgressSteps.h"
 #include "app/screens/scripture/TextPieces.h"
+#include "app/ui/EventTriggerListener.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -46,6 +47,7 @@ std::span<const ViewEntry> ConfucianPanel::Children() const
         ViewEntry::Click("BackBtn", &ConfucianPanel::OnHandleBackBtn),
         ViewEntry::Click("CopyBtn", &ConfucianPanel::OnHandleCopyBtn),
         ViewEntry::Child("ProgressBar", &ConfucianPanel::progressImage),
+        ViewEntry::Child("SeekArea", &ConfucianPanel::seekObj),
         ViewEntry::Child("Name", &ConfucianPanel::confucianNameText),
         ViewEntry::Child("TotalTime", &ConfucianPanel::totalTimeText),
         ViewEntry::Child("FrameTime", &ConfucianPanel::frameTimeText),
@@ -64,6 +66,12 @@ void ConfucianPanel::OnAwaken()
     if (engine::UIRect* pieces = contentTextTrans.Get())
         readerScroll = pieces->Owner()->GetComponentInParent<engine::ScrollArea>();
     MonoUpdateManager::RegisterUpdate(Action(this, &ConfucianPanel::OnUpdaten));
+    // A tap on the bar, or a drag along it, moves the recording there.
+    if (engine::SceneObject* seek = seekObj.Get()) {
+        EventTriggerListener* listener = EventTriggerListener::Get(seek);
+        listener->OnEventPointerDown = EventTriggerListener::PointerEvent(this, &ConfucianPanel::OnSeek);
+        listener->OnEventDrag = EventTriggerListener::PointerEvent(this, &ConfucianPanel::OnSeek);
+    }
     // While playing, a frame when the bar or the time moves on.
     progressNeed = engine::ScopedFrameNeed([this] {
         if (!IsPlaying)
@@ -125,9 +133,7 @@ void ConfucianPanel::OnHandleBtnClick(int id, int btnType)
         AudioManager::Instance().Pause();
         RefreshAudioState(-1);
     } else {
-        IsPlaying = true;
-        StartRecording();
-        RefreshAudioState(id);
+        PlayChosen();
     }
     SetBtnState(btnType);
     SetConfucianState(true);
@@ -137,10 +143,24 @@ void ConfucianPanel::OnHandlePlayBtn()
 {
     if (ClampId(confucianId) == 0)
         return;
-    IsPlaying = true;
-    StartRecording();
-    RefreshAudioState(confucianId);
+    PlayChosen();
     SetBtnState(0);
+}
+
+void ConfucianPanel::PlayChosen()
+{
+    IsPlaying = true;
+    // A paused recitation goes on where it stopped; another one starts.
+    if (!AudioManager::Instance().ResumeAuditionMusic(confucianId))
+        StartRecording();
+    RefreshAudioState(confucianId);
+}
+
+void ConfucianPanel::OnRecordingFailed()
+{
+    IsPlaying = false;
+    RefreshAudioState(-1);
+    SetBtnState(1);
 }
 
 void ConfucianPanel::OnHandlePauseBtn()
@@ -154,7 +174,13 @@ void ConfucianPanel::OnHandlePauseBtn()
 void ConfucianPanel::StartRecording()
 {
     // Restarting the song on the channel calls no callback, so the loop is set now too.
-    AudioManager::Instance().PlayAuditionMusic(confucianId, nullptr, CallBack(this, &ConfucianPanel::ApplyLoop));
+    engine::Handle<ConfucianPanel> self(this);
+    const int id = confucianId;
+    AudioManager::Instance().PlayAuditionMusic(confucianId, nullptr, CallBack(this, &ConfucianPanel::ApplyLoop), [self, id] {
+        ConfucianPanel* panel = self.Get();
+        if (panel && panel->confucianId == id)
+            panel->OnRecordingFailed();
+    });
     ApplyLoop();
 }
 
@@ -340,6 +366,25 @@ void ConfucianPanel::OnUpdaten()
     }
     SetTextIfChanged(frameTimeText.Get(), GetTimeStr(position));
     SetTextIfChanged(totalTimeText.Get(), GetTimeStr(length));
+}
+
+void ConfucianPanel::OnSeek(engine::PointerEventData& eventData)
+{
+    AudioManager& audio = AudioManager::Instance();
+    engine::Image* progress = progressImage.Get();
+    if (!progress || audio.LastAudioID != confucianId || audio.ClipLength() <= 0)
+        return; // nothing of this scripture on the channel yet
+    engine::Vector2 corners[4];
+    progress->Owner()->Rect()->GetWorldCorners(corners);
+    const float width = corners[2].x - corners[0].x;
+    if (width <= 0)
+        return;
+    const float fraction = std::clamp((eventData.position.x - corners[0].x) / width, 0.0f, 1.0f);
+    // Short of the very end, so a recording that does not loop is not ended by a seek.
+    const float seconds = std::min(fraction * audio.ClipLength(), std::max(0.0f, audio.ClipLength() - 0.05f));
+    audio.SetPlayingTime(seconds);
+    progress->SetFillAmount(ProgressSteps::Fill(seconds, audio.ClipLength(), ProgressBarSteps()));
+    SetTextIfChanged(frameTimeText.Get(), GetTimeStr(seconds));
 }
 
 int ConfucianPanel::ProgressBarSteps() const

@@ -15,7 +15,9 @@
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
 #include "engine/time/FrameSteps.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -80,6 +82,12 @@ private:
     void SetLoopPlayBtn(bool state);
     // Asks the audio manager for the chosen scripture's recording.
     void StartRecording();
+    // Plays the chosen scripture: on from a pause, or from the start.
+    void PlayChosen();
+    // Its recording cannot be had: the player shows it is not playing.
+    void OnRecordingFailed();
+    // A press or drag on "SeekArea": the recording goes to that point of the bar.
+    void OnSeek(engine::PointerEventData& eventData);
     // The channel loops exactly when the player's loop switch is on.
     void ApplyLoop();
     // The chosen scripture's id brought into the table (0 when it is empty).
@@ -93,6 +101,7 @@ private:
     engine::Handle<engine::Button> loopBtn;            // shown while looping: switches it off
     engine::Handle<engine::Button> loopPlayBtn;        // shown while not looping: switches it on
     engine::Handle<engine::Image> progressImage;       // "ProgressBar", filled 0..1
+    engine::Handle<engine::SceneObject> seekObj;       // "SeekArea": presses and drags on the bar
     engine::Handle<engine::Text> confucianNameText;    // "Name"
     engine::Handle<engine::Text> totalTimeText;        // "TotalTime"
     engine::Handle<engine::Text> frameTimeText;        // "FrameTime"

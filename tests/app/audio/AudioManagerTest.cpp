@@ -114,14 +114,15 @@ TEST_F(AudioManagerTest, TheSongOnTheChannelRestartsFromZeroWithoutFetchOrCallba
     EXPECT_EQ(startedCalls, startedBefore);
 }
 
-TEST_F(AudioManagerTest, AFailedFetchShowsItsTextAndLeavesTheChannelAlone)
+// The earlier song stops: nothing sounds on under a title that is not playing.
+TEST_F(AudioManagerTest, AFailedFetchShowsTheShortTipAndSilencesTheChannel)
 {
     StartSongOne();
-    auto clip = Channel()->Clip();
     std::vector<std::string> tips;
     MessageManager::AddListener("OnHandleTipMessage",
                                 MessageManager::CallBack<std::string>([&](const std::string& t) { tips.push_back(t); }));
-    Audio().PlayAuditionMusic(9, progress, started); // neither shipped nor cached: the server, which fails
+    int failed = 0;
+    Audio().PlayAuditionMusic(9, progress, started, [&] { ++failed; }); // neither shipped nor cached: the server, which fails
     ASSERT_TRUE(RunUntil([&] { return !tips.empty(); }));
     Frame();
     EXPECT_NE(Panels().GetLogic(PanelType::TipPanel), nullptr);
@@ -129,11 +130,11 @@ TEST_F(AudioManagerTest, AFailedFetchShowsItsTextAndLeavesTheChannelAlone)
     ASSERT_NE(tipText, nullptr);
     ASSERT_NE(tipText->GetComponent<engine::Text>(), nullptr);
     EXPECT_EQ(tipText->GetComponent<engine::Text>()->GetText(), tips.back());
-    EXPECT_FALSE(tips.back().empty());
-    EXPECT_EQ(Audio().LastAudioID, 1);
-    EXPECT_NEAR(Audio().ClipLength(), 0.6f, 1e-5);
-    EXPECT_EQ(Channel()->Clip(), clip);
-    EXPECT_TRUE(Audio().IsAudioPlaying());
+    EXPECT_EQ(tips, std::vector<std::string>{AssetBundleManager::SongFailedTip}) << "one tip, the app's own";
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Audio().LastAudioID, -1);
+    EXPECT_EQ(Audio().ClipLength(), 0);
+    EXPECT_FALSE(Audio().IsAudioPlaying());
     EXPECT_EQ(startedCalls, 1);
     EXPECT_FALSE(fs::exists(folder / "persistent/Song/9.mp3"));
 }

@@ -99,7 +99,7 @@ TEST_F(ConfigDataTest, ALoadedTableIsHandedOverAtOnceAsTheSameObject)
     EXPECT_EQ(handed->begin()->second.get(), Data().GetFishConfigure(1)) << "the data holds the same records";
 }
 
-TEST_F(ConfigDataTest, AMissingTableShowsTheLoadersErrorAsATipAndTheOthersLoad)
+TEST_F(ConfigDataTest, AMissingTableShowsAShortTipLogsTheLoadersErrorAndTheOthersLoad)
 {
     WriteTablesExcept({"scene"});
     Data();
@@ -107,7 +107,9 @@ TEST_F(ConfigDataTest, AMissingTableShowsTheLoadersErrorAsATipAndTheOthersLoad)
     EXPECT_TRUE(Data().SceneArr().empty());
     EXPECT_FALSE(Data().FishDataArr().empty());
     EXPECT_FALSE(Data().TextArr().empty());
-    EXPECT_NE(TipText().find("scene.bytes"), std::string::npos) << TipText();
+    EXPECT_EQ(TipText(), ConfigManager::TableFailedTip);
+    const auto errors = log.Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) { return e.find("scene.bytes") != std::string::npos; }));
 }
 
 TEST_F(ConfigDataTest, MalformedAndEmptyTablesAreLoggedByNameAndLeaveOnlyThemselvesOut)

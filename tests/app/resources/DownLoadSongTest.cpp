@@ -107,7 +107,7 @@ TEST_F(DownLoadSongTest, TwoRequestsBeforeTheFirstDownloadEndsDownloadTwice)
     EXPECT_TRUE(first.clips[0] && second.clips[0]);
 }
 
-TEST_F(DownLoadSongTest, AFailedDownloadCallsFailShowsTheSameTextAsATipAndStoresNothing)
+TEST_F(DownLoadSongTest, AFailedDownloadCallsFailWithItsTextShowsTheShortTipAndStoresNothing)
 {
     TestCertificate stranger;
     LoopbackHttpsServer impostor(stranger);
@@ -117,7 +117,7 @@ TEST_F(DownLoadSongTest, AFailedDownloadCallsFailShowsTheSameTextAsATipAndStores
     ASSERT_TRUE(RunUntil([&] { return !received.failures.empty(); }, WallClock{}));
     EXPECT_EQ(received.failures.size(), 1u);
     EXPECT_NE(received.failures[0].find("certificate"), std::string::npos) << received.failures[0];
-    EXPECT_EQ(TipText(), received.failures[0]);
+    EXPECT_EQ(TipText(), AssetBundleManager::SongFailedTip) << "the details are for the log";
     EXPECT_TRUE(received.clips.empty());
     EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
 }
@@ -131,7 +131,7 @@ TEST_F(DownLoadSongTest, ARecordingThatIsNotThereOnTheServerFailsNamingTheStatus
     EXPECT_TRUE(received.clips.empty());
     EXPECT_EQ(received.failures, std::vector<std::string>{"HTTP status 404: " + server.Url("/woodenfish/6.mp3")});
     Frame();
-    EXPECT_EQ(TipText(), received.failures.at(0));
+    EXPECT_EQ(TipText(), AssetBundleManager::SongFailedTip);
     EXPECT_TRUE(engine::FileSystem::List(folder / "persistent/Song").empty());
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -322,4 +323,21 @@ TEST_F(TweensTest, PacedTweenStillEndsExactlyAtItsDuration)
     Frame();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(last, 100.0f);
+}
+
+TEST_F(TweensTest, SteppedTweenWritesOnlyWholeStepsAndEndsOnItsValue)
+{
+    std::vector<float> values;
+    Tweens::Value(1.0f, 1.1f, 0.1f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear).SetValueStep(0.02f);
+    Frames(12);
+    ASSERT_FALSE(values.empty());
+    std::vector<float> distinct;
+    for (float v : values) {
+        float steps = v / 0.02f;
+        EXPECT_NEAR(steps, std::round(steps), 1e-3f) << v << " is not a whole step";
+        if (distinct.empty() || distinct.back() != v)
+            distinct.push_back(v);
+    }
+    EXPECT_LE(distinct.size(), 6u) << "1, 1.02 ... 1.1: six sizes at most";
+    EXPECT_NEAR(values.back(), 1.1f, 1e-6f);
 }

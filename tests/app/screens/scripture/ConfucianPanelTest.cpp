@@ -1,7 +1,11 @@
 #include "app/screens/scripture/ScriptureScreenFixture.h"
 
 #include "app/paint/CopyBoard.h"
+#include "app/resources/AssetBundleManager.h"
 #include "engine/widgets/ScrollArea.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include <filesystem>
 
@@ -73,18 +77,58 @@ INSTANTIATE_TEST_SUITE_P(Steps, ConfucianPanelEnds,
                          ::testing::Values(EndCase{"NextOnTheLast", 3, "NextBtn", 4}, EndCase{"PreviousOnTheFirst", 0, "PreBtn", 1}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ConfucianPanelTest, PauseThenPlayStartsFromTheBeginning)
+// Pause, then play (the player's ▶, the row's ▶ or the row itself): the
+// recitation goes on where it stopped.
+struct ResumeCase {
+    const char* name;
+    const char* control;   // a control of the player, or empty for the row
+    const char* rowPart;   // the part of the row tapped, when no control
+};
+
+class ConfucianResume : public ConfucianPanelTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ConfucianResume, PlayAfterAPauseGoesOnWhereItStopped)
 {
     OpenScripture();
     TapRow(0);
     ASSERT_TRUE(UntilPlaying(1));
-    Seconds(3);
+    ASSERT_TRUE(RunUntil([] { return FrameTime() == "00:00:03"; }, WallClock{}));
     TapControl("PauseBtn");
     EXPECT_FALSE(Audio().IsAudioPlaying());
     EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>(4, false)));
-    TapControl("PlayBtn");
+    Seconds(2);
+    EXPECT_EQ(FrameTime(), "00:00:03") << "paused";
+    if (*GetParam().control) {
+        TapControl(GetParam().control);
+    } else {
+        Tap("ConfucianBG/BackBtn");
+        PressObject(std::string(GetParam().rowPart).empty() ? Rows().at(0) : Rows().at(0)->Find(GetParam().rowPart), "row");
+    }
     EXPECT_TRUE(Audio().IsAudioPlaying());
-    EXPECT_EQ(FrameTime(), "00:00:00");
+    EXPECT_EQ(FrameTime(), "00:00:03");
+    Seconds(1);
+    EXPECT_EQ(FrameTime(), "00:00:04");
+    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>{true, false, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConfucianResume,
+                         ::testing::Values(ResumeCase{"PlayersPlayButton", "PlayBtn", ""},
+                                           ResumeCase{"RowsPlayButton", "", "PlayBtn"},
+                                           ResumeCase{"RowsName", "", "ConfucianName"},
+                                           ResumeCase{"RowItself", "", ""}),
+                         [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConfucianPanelTest, ATapOnAnotherRowStartsItsRecordingFromTheStart)
+{
+    OpenScripture();
+    TapRow(0);
+    ASSERT_TRUE(UntilPlaying(1));
+    Tap("ConfucianBG/BackBtn");
+    PressObject(Rows().at(1)->Find("ConfucianName"), "row 2");
+    ASSERT_TRUE(UntilPlaying(2));
+    EXPECT_TRUE(PlayerShown());
+    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_LT(Audio().PlayingTime(), 0.5f);
 }
 
 TEST_F(ConfucianPanelTest, ReopeningShowsTheListAndTheRecordingGoesOn)
@@ -257,12 +301,31 @@ TEST_F(ConfucianPanelHttps, ARecordingThatArrivesWhilePausedIsReadyButSilent)
     EXPECT_TRUE(Audio().IsAudioPlaying());
 }
 
-TEST_F(ConfucianPanelHttps, AMissingRecordingShowsItsStatusAsATip)
+// A recording that cannot be had: the player says it is not playing, nothing
+// sounds on under the new title, and the tip is the app's own sentence.
+TEST_F(ConfucianPanelHttps, AMissingRecordingLeavesThePlayerStoppedAndSaysSoInAShortTip)
 {
     OpenScripture();
+    TapRow(0);
+    ASSERT_TRUE(UntilPlaying(1));
+    Tap("ConfucianBG/BackBtn");
     TapRow(3);
     ASSERT_TRUE(RunUntil([] { return !TipShown().empty(); }, WallClock{}));
-    EXPECT_EQ(TipShown(), "HTTP status 404: " + server.Url("/woodenfish/4.mp3"));
+    const std::string tip = TipShown();
+    EXPECT_EQ(tip, AssetBundleManager::SongFailedTip);
+    EXPECT_FALSE(std::any_of(tip.begin(), tip.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '/'; }))
+        << "no platform text, no path: " << tip;
+    const auto errors = log.Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+        return e.find("HTTP status 404: " + server.Url("/woodenfish/4.mp3")) != std::string::npos;
+    })) << "the details are in the log";
+    EXPECT_FALSE(Audio().IsAudioPlaying()) << "the earlier recording stopped";
+    EXPECT_TRUE(Shown("ConfucianBG/Controls/PlayBtn"));
+    EXPECT_FALSE(Shown("ConfucianBG/Controls/PauseBtn"));
+    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>(4, false)));
+    Seconds(2);
+    EXPECT_EQ(FrameTime(), "00:00:00");
+    EXPECT_EQ(Progress(), 0);
     EXPECT_FALSE(std::filesystem::exists(CachedSong(4)));
 }
 
@@ -342,3 +405,53 @@ TEST_F(ConfucianPanelTest, TheCopyButtonOpensTheBoardOverThePieceInView)
     ASSERT_TRUE(CopyBoard::IsOpen());
     EXPECT_EQ(boardPiece(), ReaderPieces()[1]) << "the middle of the long text is its second piece";
 }
+
+// A press on the bar moves the recording there, a drag follows the pointer;
+// paused, it stays paused at the new place.
+struct SeekCase {
+    const char* name;
+    bool paused;
+    float pressAt;           // fractions of the bar
+    bool drags;
+    float dragTo;
+    float expected;          // the fraction of the recording reached
+};
+
+class ConfucianSeek : public ConfucianPanelTest, public ::testing::WithParamInterface<SeekCase> {};
+
+TEST_P(ConfucianSeek, TheBarMovesTheRecording)
+{
+    const SeekCase& c = GetParam();
+    OpenScripture();
+    TapRow(0);
+    ASSERT_TRUE(UntilPlaying(1));
+    if (c.paused)
+        TapControl("PauseBtn");
+    engine::Vector2 corners[4];
+    ScriptureFind("ConfucianBG/Track/ProgressBar")->Rect()->GetWorldCorners(corners);
+    auto at = [&](float fraction) {
+        return engine::Vector2{corners[0].x + fraction * (corners[2].x - corners[0].x), (corners[0].y + corners[2].y) / 2};
+    };
+    InNextFrame([&] {
+        engine::PointerEvents::PointerDown(at(c.pressAt));
+        if (c.drags) {
+            engine::PointerEvents::PointerMove(at((c.pressAt + c.dragTo) / 2));
+            engine::PointerEvents::PointerMove(at(c.dragTo));
+        }
+        engine::PointerEvents::PointerUp(at(c.drags ? c.dragTo : c.pressAt));
+    });
+    Frame();
+    const float length = Audio().ClipLength();
+    ASSERT_GT(length, 10);
+    EXPECT_NEAR(Audio().PlayingTime(), c.expected * length, 0.5f);
+    EXPECT_NEAR(Progress(), c.expected, 0.02f);
+    EXPECT_EQ(Audio().IsAudioPlaying(), !c.paused);
+    EXPECT_EQ(FrameTime(), ConfucianPanel::GetTimeStr(Audio().PlayingTime()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConfucianSeek,
+                         ::testing::Values(SeekCase{"TapWhilePlaying", false, 0.5f, false, 0, 0.5f},
+                                           SeekCase{"TapWhilePaused", true, 0.25f, false, 0, 0.25f},
+                                           SeekCase{"DragWhilePlaying", false, 0.2f, true, 0.7f, 0.7f},
+                                           SeekCase{"DragPastTheStartStopsThere", false, 0.6f, true, -0.5f, 0}),
+                         [](const ::testing::TestParamInfo<SeekCase>& info) { return std::string(info.param.name); });
