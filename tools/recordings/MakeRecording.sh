@@ -4,7 +4,7 @@
 # between paragraphs, long at 。, short at ，), in a soft room, over a quiet
 # steady wooden-fish beat and a faint drone well under the voice, then the
 # bell again; mixed with sox and brought to -18 LUFS integrated with its true
-# peak under -1 dBTP, MP3 by lame.
+# peak under -1 dBTP, MP3 by lame at 48 kHz.
 #
 # Usage: MakeRecording.sh TEXT.txt OUT.mp3 AUDIO_DIR TOOLS_DIR
 #   AUDIO_DIR holds the app's own knock sounds (muyu_wood.wav, singing_bowl.wav);
@@ -72,7 +72,8 @@ finish() {
   local hold
   hold=$(awk -v g="$1" -v c="$ceiling" 'BEGIN { k = c - g; printf "-90,-90,%.2f,%.2f,0,%.2f", k - 1, k - 1, k - 0.3 }')
   sox "$work/mix.wav" "$work/loud.wav" compand 0,0.08 "4:$hold" "$1" -90 0.003
-  lame --quiet -m m -b 64 "$work/loud.wav" "$work/out.mp3"
+  # At the player's own rate (48 kHz): the app decodes it without resampling, in less than half the time.
+  lame --quiet -m m -b 64 --resample 48 "$work/loud.wav" "$work/out.mp3"
   sox "$work/out.mp3" -t f32 -c 1 -r "$rate" - | "$tools/woodenfish_loudness" "$rate" >"$work/figures"
 }
 gain=$(awk -v l="$(lufs "$work/mix.wav")" -v t="$target" 'BEGIN { print t - l }')

@@ -8,10 +8,23 @@
 #include <cctype>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
-class ConfucianPanelTest : public ScriptureScreenFixture {};
+class ConfucianPanelTest : public ScriptureScreenFixture {
+protected:
+    // What RowsMarkedPlaying() shows when only the row `playing` (0 first) plays; -1: none.
+    static std::vector<bool> OnlyRowPlaying(int playing)
+    {
+        std::vector<bool> marked(Rows().size(), false);
+        if (playing >= 0)
+            marked.at(std::size_t(playing)) = true;
+        return marked;
+    }
+};
 
 TEST_F(ConfucianPanelTest, OpensOnTheListAndARowPlaysItsRecordingInThePlayer)
 {
@@ -24,7 +37,7 @@ TEST_F(ConfucianPanelTest, OpensOnTheListAndARowPlaysItsRecordingInThePlayer)
     EXPECT_EQ(Name(), ConfigData::Instance().GetConfucian(2)->name);
     EXPECT_EQ(Title(), Name());
     ASSERT_TRUE(UntilPlaying(2));
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(1));
     Seconds(2);
     EXPECT_EQ(FrameTime(), "00:00:02");
     EXPECT_EQ(TotalTime(), ConfucianPanel::GetTimeStr(Audio().ClipLength()));
@@ -34,12 +47,33 @@ TEST_F(ConfucianPanelTest, OpensOnTheListAndARowPlaysItsRecordingInThePlayer)
     EXPECT_EQ(ReaderPieces(), ShippedPieces(2));
 }
 
-TEST_F(ConfucianPanelTest, TheLongTextIsReadInThreePieces)
+// The shipped texts are all under one piece, so the long one is made here:
+// the five parts of 山居四时长行 (3, 5-8) as the third scripture's text, 1,435 characters.
+class ConfucianPanelLongText : public ConfucianPanelTest {
+protected:
+    void BeforeBoot() override
+    {
+        ConfucianPanelTest::BeforeBoot();
+        namespace fs = std::filesystem;
+        const fs::path book = fs::path(folder.Path()) / "install" / "Book";
+        const fs::path shipped = fs::canonical(book);
+        fs::remove(book);
+        fs::copy(shipped, book);
+        for (int id : {3, 5, 6, 7, 8}) {
+            std::ifstream part(shipped / (std::to_string(id) + ".txt"));
+            longText += std::string((std::istreambuf_iterator<char>(part)), std::istreambuf_iterator<char>()) + "\n";
+        }
+        std::ofstream(book / "3.txt", std::ios::trunc) << longText;
+    }
+    std::string longText;
+};
+
+TEST_F(ConfucianPanelLongText, TheLongTextIsReadInThreePieces)
 {
     OpenScripture();
     TapRow(2, "PlayBtn");
     ASSERT_TRUE(RunUntil([] { return ReaderPieces().size() == 3; }));
-    EXPECT_EQ(ReaderPieces(), ShippedPieces(3));
+    EXPECT_EQ(ReaderPieces(), TextPieces::Cut(longText, ConfucianPanel::MaxText));
     // Each piece starts a new line, so the first one ends a paragraph: the
     // last line feed within its budget.
     const std::string first = ReaderPieces()[0];
@@ -74,7 +108,7 @@ TEST_P(ConfucianPanelEnds, StepPastAnEndKeepsTheScriptureAndItsRecording)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ConfucianPanelEnds,
-                         ::testing::Values(EndCase{"NextOnTheLast", 3, "NextBtn", 4}, EndCase{"PreviousOnTheFirst", 0, "PreBtn", 1}),
+                         ::testing::Values(EndCase{"NextOnTheLast", 7, "NextBtn", 8}, EndCase{"PreviousOnTheFirst", 0, "PreBtn", 1}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // Pause, then play (the player's ▶, the row's ▶ or the row itself): the
@@ -95,7 +129,7 @@ TEST_P(ConfucianResume, PlayAfterAPauseGoesOnWhereItStopped)
     ASSERT_TRUE(RunUntil([] { return FrameTime() == "00:00:03"; }, WallClock{}));
     TapControl("PauseBtn");
     EXPECT_FALSE(Audio().IsAudioPlaying());
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>(4, false)));
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(-1));
     Seconds(2);
     EXPECT_EQ(FrameTime(), "00:00:03") << "paused";
     if (*GetParam().control) {
@@ -108,7 +142,7 @@ TEST_P(ConfucianResume, PlayAfterAPauseGoesOnWhereItStopped)
     EXPECT_EQ(FrameTime(), "00:00:03");
     Seconds(1);
     EXPECT_EQ(FrameTime(), "00:00:04");
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConfucianResume,
@@ -127,7 +161,7 @@ TEST_F(ConfucianPanelTest, ATapOnAnotherRowStartsItsRecordingFromTheStart)
     PressObject(Rows().at(1)->Find("ConfucianName"), "row 2");
     ASSERT_TRUE(UntilPlaying(2));
     EXPECT_TRUE(PlayerShown());
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(1));
     EXPECT_LT(Audio().PlayingTime(), 0.5f);
 }
 
@@ -163,7 +197,7 @@ TEST_F(ConfucianPanelTest, AStepWhilePlayingStartsTheNextRecording)
     TapControl("NextBtn");
     EXPECT_EQ(Name(), ConfigData::Instance().GetConfucian(2)->name);
     ASSERT_TRUE(UntilPlaying(2));
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(1));
     EXPECT_TRUE(Shown("ConfucianBG/Controls/PauseBtn"));
 }
 
@@ -179,7 +213,7 @@ TEST_F(ConfucianPanelTest, AStepWhilePausedOnlyChangesTheSelection)
     EXPECT_EQ(Name(), ConfigData::Instance().GetConfucian(2)->name);
     EXPECT_FALSE(Audio().IsAudioPlaying());
     EXPECT_EQ(Audio().LastAudioID, 1) << "nothing was fetched for the new selection";
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>(4, false))) << "the rows follow the paused player";
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(-1)) << "the rows follow the paused player";
     EXPECT_TRUE(Shown("ConfucianBG/Controls/PlayBtn"));
     EXPECT_EQ(FrameTime(), "00:00:00");
     EXPECT_EQ(ReaderPieces(), ShippedPieces(2));
@@ -204,7 +238,7 @@ TEST_F(ConfucianPanelTest, TheChannelFollowsTheLoopSwitchAfterEveryStart)
     EXPECT_TRUE(Shown("ConfucianBG/Controls/LoopPlayBtn"));
 }
 
-TEST_F(ConfucianPanelTest, OldPiecesLeaveTheReaderAtOnce)
+TEST_F(ConfucianPanelLongText, OldPiecesLeaveTheReaderAtOnce)
 {
     OpenScripture();
     TapRow(2, "PauseBtn");
@@ -322,7 +356,7 @@ TEST_F(ConfucianPanelHttps, AMissingRecordingLeavesThePlayerStoppedAndSaysSoInAS
     EXPECT_FALSE(Audio().IsAudioPlaying()) << "the earlier recording stopped";
     EXPECT_TRUE(Shown("ConfucianBG/Controls/PlayBtn"));
     EXPECT_FALSE(Shown("ConfucianBG/Controls/PauseBtn"));
-    EXPECT_EQ(RowsMarkedPlaying(), (std::vector<bool>(4, false)));
+    EXPECT_EQ(RowsMarkedPlaying(), OnlyRowPlaying(-1));
     Seconds(2);
     EXPECT_EQ(FrameTime(), "00:00:00");
     EXPECT_EQ(Progress(), 0);
@@ -335,7 +369,8 @@ protected:
     std::optional<std::vector<ConfucianConfig>> ConfucianRows() const override
     {
         std::vector<ConfucianConfig> rows;
-        for (int id = 1; id <= 5; ++id)
+        // One more than the shipped texts: the last has none.
+        for (int id = 1; id <= 9; ++id)
             rows.push_back(ConfucianConfig{{}, id, "经文" + std::to_string(id), "p", 1});
         return rows;
     }
@@ -344,12 +379,12 @@ protected:
 TEST_F(ConfucianPanelTextless, ATextThatCannotBeReadClearsTheReaderAndSaysSo)
 {
     OpenScripture();
-    TapRow(3, "PauseBtn");
-    ASSERT_TRUE(RunUntil([] { return ReaderPieces() == ShippedPieces(4); }));
+    TapRow(7, "PauseBtn");
+    ASSERT_TRUE(RunUntil([] { return ReaderPieces() == ShippedPieces(8); }));
     TapControl("NextBtn");
-    EXPECT_EQ(Name(), "经文5");
+    EXPECT_EQ(Name(), "经文9");
     EXPECT_TRUE(RunUntil([] { return ReaderPieces() == std::vector<std::string>{ConfucianPanel::UnreadableText}; }))
-        << "the text of scripture 4 stays under the title of 5";
+        << "the text of scripture 8 stays under the title of 9";
 }
 
 class ConfucianPanelEmpty : public ConfucianPanelTest {
@@ -374,7 +409,7 @@ TEST_F(ConfucianPanelTest, AnIdOutsideTheTableIsBroughtIntoIt)
 {
     OpenScripture();
     Scripture()->OnHandleBtnClick(99, 1);
-    EXPECT_EQ(Scripture()->ConfucianId(), 4);
+    EXPECT_EQ(Scripture()->ConfucianId(), int(Rows().size()));
     Scripture()->OnHandleBtnClick(-3, 1);
     EXPECT_EQ(Scripture()->ConfucianId(), 1);
 }
@@ -382,7 +417,7 @@ TEST_F(ConfucianPanelTest, AnIdOutsideTheTableIsBroughtIntoIt)
 } // namespace
 
 // The copying board opens from the reader over the piece in its view.
-TEST_F(ConfucianPanelTest, TheCopyButtonOpensTheBoardOverThePieceInView)
+TEST_F(ConfucianPanelLongText, TheCopyButtonOpensTheBoardOverThePieceInView)
 {
     OpenScripture();
     TapRow(2, "PlayBtn");
