@@ -59,11 +59,19 @@ float Common::CanvasMatchFor(int screenWidth, int screenHeight)
 
 void Common::InitParam()
 {
+    fittedWidth = engine::Screen::Width();
+    fittedHeight = engine::Screen::Height();
     float match = CanvasMatchFor(engine::Screen::Width(), engine::Screen::Height());
     for (engine::SceneObject* layer : {FirstLayerObj(), SecondLayerObj(), ThirdLayerObj()})
         if (layer)
             if (auto* canvas = layer->GetComponent<engine::Canvas>())
                 canvas->SetMatchWidthOrHeight(match);
+}
+
+void Common::FollowScreen()
+{
+    if (engine::Screen::Width() != fittedWidth || engine::Screen::Height() != fittedHeight)
+        InitParam();
 }
 
 void Common::OnStarten()

@@ -76,11 +76,15 @@ public:
 
     // Width-or-height match for a screen: 1 at 9:16 or wider, else 0; also sets AspectRatio.
     static float CanvasMatchFor(int screenWidth, int screenHeight);
+    // A window made another shape (dragged, full screen) fits the canvases
+    // again as start-up did; nothing when the screen kept its size.
+    static void FollowScreen();
 
 private:
     static void AppInit();
     static void InitParam();
 
+    static inline int fittedWidth = 0, fittedHeight = 0;   // the screen InitParam last fitted
     static inline engine::Handle<engine::SceneObject> firstLayerObj;
     static inline engine::Handle<engine::SceneObject> secondLayerObj;
     static inline engine::Handle<engine::SceneObject> thirdLayerObj;

@@ -22,6 +22,8 @@ void Game::Start()
     Common::OnStarten();
 }
 
+void Game::Update() { Common::FollowScreen(); }
+
 void Game::OnDestroy() { Common::OnDestroyen(); }
 
 void Game::OnApplicationPause(bool state) { Common::OnApplicationPausen(state); }

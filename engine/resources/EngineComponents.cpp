@@ -81,6 +81,8 @@ bool MakeText(SceneObject& object, const Json& data, const std::string& pointer,
         text->SetBold(*bold);
     if (auto spacing = Number(data, "lineSpacing", pointer, context))
         text->SetLineSpacing(*spacing);
+    if (auto smallest = Number(data, "shrinkToFitMin", pointer, context))
+        text->SetShrinkToFitMin(static_cast<int>(*smallest));
     return true;
 }
 

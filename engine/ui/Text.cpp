@@ -14,6 +14,47 @@ void Text::Changed()
 {
     dirty_ = true;
     measured_ = {};
+    fittedFor_ = {-1, -1};
+}
+
+void Text::SetShrinkToFitMin(int size)
+{
+    if (size != shrinkMin_)
+        Changed();
+    shrinkMin_ = std::max(0, size);
+}
+
+int Text::DrawnFontSize() const { return FittedFontSize(pictureScale_ > 0 ? pictureScale_ : 1); }
+
+int Text::FittedFontSize(float scale) const
+{
+    const SceneObject* owner = Owner();
+    if (shrinkMin_ <= 0 || !wrap_ || shrinkMin_ >= fontSize_ || !owner || !owner->Rect() || text_.empty())
+        return fontSize_;
+    RectArea r = owner->Rect()->LocalRect();
+    if (fittedFor_.x == r.width && fittedFor_.y == r.height && fittedScale_ == scale)
+        return fittedSize_;
+    // Tried at the pixel size it is drawn at, where the font's rounding shows.
+    auto fits = [&](int size) {
+        TextStyle style;
+        style.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+        style.bold = bold_;
+        style.wrapWidth = std::max(1, static_cast<int>(r.width * scale));
+        style.lineSpacing = lineSpacing_;
+        return FontLibrary::Measure(text_, style).y <= r.height * scale;
+    };
+    // The largest size that fits: heights grow with the size, so halve the range.
+    int low = shrinkMin_, high = fontSize_;
+    if (fits(high))
+        low = high;
+    while (high - low > 1) {
+        int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    fittedFor_ = {r.width, r.height};
+    fittedScale_ = scale;
+    fittedSize_ = low;
+    return low;
 }
 
 void Text::SetText(std::string text)
@@ -92,19 +133,32 @@ void Text::Draw(DrawList& list) const
     float wrapWidth = wrap_ ? r.width * scale : 0;
     // Lines are set at design size, as Measure sets them, so the text takes
     // the height layout gave it; they are drawn at the pixel size they show
-    // at, so text stays sharp at any window size.
-    if (dirty_ || !picture_ || std::fabs(scale - pictureScale_) > 0.01f || std::fabs(wrapWidth - pictureWidth_) > 0.5f) {
+    // at, so text stays sharp at any window size. A text shrunk to fit its
+    // rectangle is set and fitted at that pixel size, so it stays inside.
+    const int fontSize = FittedFontSize(scale);
+    if (dirty_ || !picture_ || std::fabs(scale - pictureScale_) > 0.01f || std::fabs(wrapWidth - pictureWidth_) > 0.5f ||
+        fontSize != pictureFontSize_) {
         TextStyle style;
-        style.pixelSize = std::max(1, fontSize_);
+        style.pixelSize = std::max(1, fontSize);
         style.bold = bold_;
         style.wrapWidth = wrap_ ? std::max(1, static_cast<int>(r.width)) : 0;
         style.horizontalAlign = column;
         style.lineSpacing = lineSpacing_;
-        std::vector<TextLine> lines = FontLibrary::Layout(text_, style);
-        style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+        std::vector<TextLine> lines;
+        if (shrinkMin_ > 0 && wrap_) {
+            // Fitted into its rectangle at this pixel size: set there too.
+            style.pixelSize = pixelSize;
+            style.wrapWidth = std::max(1, static_cast<int>(wrapWidth));
+            lines = FontLibrary::Layout(text_, style);
+        } else {
+            lines = FontLibrary::Layout(text_, style);
+            style.pixelSize = pixelSize;
+        }
         picture_ = FontLibrary::RasterizeLines(lines, style);
         pictureScale_ = scale;
         pictureWidth_ = wrapWidth;
+        pictureFontSize_ = fontSize;
         dirty_ = false;
     }
     if (!picture_)

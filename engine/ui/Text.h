@@ -33,6 +33,12 @@ public:
     void SetBold(bool bold);
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
+    // A wrapped text too long for its rectangle at its font size is drawn at
+    // the largest size, down to this one, at which it fits; 0: never shrunk.
+    int ShrinkToFitMin() const { return shrinkMin_; }
+    void SetShrinkToFitMin(int size);
+    // The size it was last drawn at in its rectangle (design units).
+    int DrawnFontSize() const;
 
     // Design units: the width of the longest line unwrapped, and the height
     // the text needs when it is `width` wide (wrapped there when it wraps).
@@ -48,10 +54,12 @@ private:
     bool wrap_ = true;
     bool bold_ = false;
     float lineSpacing_ = 1;
+    int shrinkMin_ = 0;
     // Rasterised picture of the text at the scale it was last drawn at.
     mutable std::shared_ptr<Texture> picture_;
     mutable float pictureScale_ = 0;
     mutable float pictureWidth_ = -1;
+    mutable int pictureFontSize_ = 0;
     mutable bool dirty_ = true;
     // The last measurement: for which wrap width (-1: unwrapped), and its size.
     struct Measured {
@@ -59,6 +67,11 @@ private:
         Vector2 size;
     };
     Vector2 Measure(float wrapWidth) const;
+    // The shrunk size, and the rectangle and scale it was found for.
+    int FittedFontSize(float scale) const;
+    mutable int fittedSize_ = 0;
+    mutable Vector2 fittedFor_{-1, -1};
+    mutable float fittedScale_ = 0;
     void Changed();
     mutable Measured measured_;
 };

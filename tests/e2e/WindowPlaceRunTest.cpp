@@ -87,10 +87,11 @@ protected:
     Seen RunOnce()
     {
         engine::KeyValueStore::Close(); // the app's own copy writes the store
-        std::string script = app.Write("window.txt", "wait 1.5\nquit\n");
+        std::string script = app.Write("window.txt", "wait 2.5\nquit\n");
         CommandResult run = RunCommand(std::string(WOODENFISH_BINARY) + " --data-dir " + app.DataDir() + " --script " +
-                                       script + " & app=$!; id=$(xdotool search --sync --pid $app | head -n 1);" +
-                                       " sleep 0.4; xwininfo -id $id; wait $app");
+                                       script + " & app=$!; for i in $(seq 100); do id=$(xdotool search --pid $app 2>/dev/null | head -n 1);" +
+                                       " [ -n \"$id\" ] && break; sleep 0.1; done;" +
+                                       " sleep 1; xwininfo -id $id; wait $app");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         Seen seen;
         std::string output = run.output;
