@@ -4,6 +4,9 @@
 # a line with several folders (or "dir/*": each subfolder) holds peer rooms that
 # do not see each other. Because every include points strictly down the list,
 # the folder-to-folder include graph has no cycle. The app includes no SDL header.
+# A project header is included by its path from the root, in quotes
+# ("app/ui/BasePanel.h"): a relative path ("../ui/BasePanel.h", "BasePanel.h")
+# or angle brackets (<app/ui/BasePanel.h>) would slip past the check above.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,7 @@ layers=(
   "app"                          # main.cpp only
   "app/startup"                  # wires everything together; only main.cpp includes it
   "app/screens/*"                # one room per screen: main, pray, scripture, lists, settings, tip, loading, history
-  "app/paint app/diagnostics"    # the drawing board and its copying board; the overlay and the ring image
+  "app/paint app/diagnostics"    # the drawing board and its copying board; the overlay
   "app/ui"
   "app/ads"
   "app/audio"
@@ -73,6 +76,19 @@ if [[ -n $report ]]; then
   echo "$report"
   failures=$(wc -l <<<"$report")
 fi
+
+# Project headers by their path from the root, in quotes, and nothing else.
+sources=(app engine --include='*.h' --include='*.cpp' --include='*.in')
+quoted='^[[:space:]]*#[[:space:]]*include[[:space:]]*"'
+while IFS= read -r hit; do
+  echo "${hit%%:*}:$(cut -d: -f2 <<<"$hit"): a header named by a relative path; write it from the root (\"app/...\" or \"engine/...\")"
+  failures=$((failures + 1))
+done < <({ grep -rnE "$quoted" "${sources[@]}" | grep -vE ':[[:space:]]*#[[:space:]]*include[[:space:]]*"(app|engine)/'
+           grep -rnE "$quoted([^\"]*/)?\.\.?/" "${sources[@]}"; } || true)
+while IFS= read -r hit; do
+  echo "${hit%%:*}:$(cut -d: -f2 <<<"$hit"): a project header in angle brackets; write it in quotes"
+  failures=$((failures + 1))
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(app|engine)/' "${sources[@]}" || true)
 
 # The app reaches SDL only through the engine.
 while IFS= read -r hit; do

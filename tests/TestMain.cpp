@@ -1,6 +1,18 @@
+#include "engine/core/StateResets.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// After every case, whatever it made that resets itself is put back, so a case
+// without a fixture leaves nothing for the next one either.
+class StateResetsAfterEachCase : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::StateResets::ResetAll(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,5 +23,6 @@ int main(int argc, char** argv)
     // the tests start); a test that wants one points this at its own folder.
     setenv("XDG_CONFIG_HOME", "/nonexistent/woodenfish-tests-config", 1);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StateResetsAfterEachCase);
     return RUN_ALL_TESTS();
 }

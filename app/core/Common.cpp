@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -26,6 +27,12 @@ std::string Common::ApplicationPersistentPath()
 }
 
 std::string Common::GetApplicationPersistentPath() { return engine::Paths::PersistentDataPath(); }
+
+void Common::MarkGameStarted()
+{
+    GameStart = true;
+    engine::StateResets::Add(&GameStart, [] { GameStart = false; });
+}
 
 void Common::OnAwaken()
 {

@@ -71,6 +71,8 @@ public:
     // The main screen has been opened by the loading screen (the ad manager
     // keeps the splash away from then on).
     static inline bool GameStart = false;
+    // Sets GameStart, until the state resets run.
+    static void MarkGameStarted();
     static void OnDestroyen() {}
     static void OnApplicationPausen(bool) {}
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 
 void Game::Awake()
 {
@@ -13,6 +14,7 @@ void Game::Awake()
     }
     engine::Log::SetEnabled(DebugShow);
     InitState = true;
+    engine::StateResets::Add(&InitState, [] { InitState = false; });
     Owner()->SetPersistent(true);
     Common::OnAwaken();
 }

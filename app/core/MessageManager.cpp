@@ -1,6 +1,7 @@
 #include "app/core/MessageManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 
 bool MessageManager::IsExist(const std::string& messageName)
 {
@@ -14,6 +15,7 @@ void MessageManager::ClearAllMessage()
 
 bool MessageManager::OnAddListener(const std::string& messageName, const std::type_info& callBackType)
 {
+    engine::StateResets::Add(&MessageDic(), [] { ClearAllMessage(); });
     const std::any& value = MessageDic()[messageName];
     if (value.has_value() && value.type() != callBackType) {
         LogError("the messageName is exist", messageName);

@@ -1,13 +1,20 @@
 #include "app/core/MonoUpdateManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 
 namespace {
 
 bool HubExists()
 {
-    if (MonoSingleton<MonoUpdateManager>::Instance())
+    if (MonoSingleton<MonoUpdateManager>::Instance()) {
+        engine::StateResets::Add(&MonoUpdateManager::updateAction, [] {
+            MonoUpdateManager::updateAction = nullptr;
+            MonoUpdateManager::fixedUpdateAction = nullptr;
+            MonoUpdateManager::lateUpdateAction = nullptr;
+        });
         return true;
+    }
     engine::Log::Error("the instance is null");
     return false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Base of the app's plain services: the first read of Instance() creates the
 // service with its parameterless constructor and then runs its Init().
-// Services live until the process ends.
+// Services live until the process ends, or until the state resets run
+// (engine::StateResets), which a service joins when it is made.
+#include "engine/core/StateResets.h"
+
 #include <memory>
 
 template <class T>
@@ -11,6 +14,7 @@ public:
     {
         if (!instance) {
             instance.reset(new T());
+            engine::StateResets::Add(&instance, [] { instance.reset(); });
             instance->Init();
         }
         return *instance;

@@ -1,5 +1,6 @@
 #include "app/resources/PoolConfigAsset.h"
 
+#include "engine/core/StateResets.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -65,6 +66,7 @@ PoolConfigAsset* PoolConfigAsset::Instance()
             return &empty;
         }
         instance = std::make_unique<PoolConfigAsset>(FromJson(*data));
+        engine::StateResets::Add(&instance, [] { instance.reset(); });
     }
     return instance.get();
 }

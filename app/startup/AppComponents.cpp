@@ -4,7 +4,7 @@
 #include "app/core/DisplayNameText.h"
 #include "app/diagnostics/DiagnosticsKey.h"
 #include "app/diagnostics/FPS.h"
-#include "app/diagnostics/UICircleImage.h"
+#include "app/ui/UICircleImage.h"
 #include "app/core/Game.h"
 #include "app/ui/PanelContainer.h"
 #include "engine/core/SceneObject.h"

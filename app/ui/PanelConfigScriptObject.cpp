@@ -1,6 +1,7 @@
 #include "app/ui/PanelConfigScriptObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/resources/Resources.h"
 
 PanelConfigScriptObject* PanelConfigScriptObject::Instance()
@@ -12,6 +13,7 @@ PanelConfigScriptObject* PanelConfigScriptObject::Instance()
             return nullptr;
         }
         instance = FromJson(*data, AssetPath);
+        engine::StateResets::Add(&instance, [] { instance.reset(); });
     }
     return instance.get();
 }

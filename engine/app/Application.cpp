@@ -8,6 +8,7 @@
 #include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/net/Downloads.h"
 #include "engine/platform/Input.h"
@@ -318,6 +319,10 @@ void Application::Quit(int exitCode)
     if (!state.quit)
         state.exitCode = exitCode;
     state.quit = true;
+    StateResets::Add(&state.quit, [] {
+        State().quit = false;
+        State().exitCode = 0;
+    });
 }
 
 bool Application::QuitRequested() { return State().quit; }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
@@ -22,6 +23,7 @@ namespace engine {
 
 void ResetEngineStateForTests()
 {
+    StateResets::ResetAll();
     Application::SetFrameDriver({});
     Application::Close();
     Scene::Clear();

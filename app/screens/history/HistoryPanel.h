@@ -8,7 +8,7 @@
 // Everything is built once per opening (and per year paged to): the bars are
 // the template's 30 filled images, the year is one texture (YearCalendar), so
 // ten years of days cost a frame no more than one.
-#include "app/diagnostics/UICircleImage.h"
+#include "app/ui/UICircleImage.h"
 #include "app/screens/history/YearCalendar.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"

@@ -212,7 +212,7 @@ void LoadingPanel::StartGame()
                     })
                     .OnComplete([self] {
                         UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
-                        GameStart = true;
+                        Common::MarkGameStarted();
                         if (LoadingPanel* panel = self.Get())
                             panel->ClosePanel();
                     });

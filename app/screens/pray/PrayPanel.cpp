@@ -5,7 +5,7 @@
 #include "app/core/MonoUpdateManager.h"
 #include "app/core/TipNotice.h"
 #include "app/data/LocalTimestamp.h"
-#include "app/diagnostics/UICircleImage.h"
+#include "app/ui/UICircleImage.h"
 #include "app/data/UserDataManager.h"
 #include "app/resources/AtlasManager.h"
 #include "app/screens/pray/Countdown.h"

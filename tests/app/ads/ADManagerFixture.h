@@ -48,17 +48,6 @@ protected:
         return manager;
     }
 
-    // The text the tip toast shows, or why none shows.
-    static std::string TipShown()
-    {
-        BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::TipPanel);
-        if (!logic || !logic->UIPanel() || !logic->UIPanel()->PanelObj())
-            return "<no tip>";
-        engine::SceneObject* strip = logic->UIPanel()->PanelObj()->Find("TipMask");
-        if (!strip->ActiveInHierarchy())
-            return "<tip hidden>";
-        return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
-    }
 
     // A callback that counts its calls.
     CallBack Counter(int& calls) { return CallBack([&calls] { ++calls; }); }

@@ -74,7 +74,7 @@ TEST_F(ADManagerHouseTest, FailingRewardLoadsShowTheTipOnEveryPress)
     int granted = 0;
     for (int press = 0; press < 3; ++press) {
         manager->ShowRewardVideo(Counter(granted));
-        EXPECT_EQ(TipShown(), "广告还在准备中!");
+        EXPECT_EQ(TipState(), "广告还在准备中!");
         Seconds(2);
         EXPECT_EQ(Overlay(), nullptr);
     }
@@ -122,7 +122,7 @@ TEST_F(ADManagerHouseTest, ScaledTimeStandsStillWhileTheSplashIsUp)
 TEST_F(ADManagerHouseTest, SplashAfterGameStartIsNeverShown)
 {
     ASSERT_TRUE(RewardLoaded());
-    LoadingPanel::GameStart = true;
+    Common::MarkGameStarted();
     manager->LoadAndShowSplashAd();
     ASSERT_TRUE(RunUntil([this] { return manager->Splash() != nullptr; }, loadSeconds + 0.2f));
     Seconds(2);

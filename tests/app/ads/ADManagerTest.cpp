@@ -83,7 +83,7 @@ TEST_F(ADManagerTest, RewardBeforeAnyLoadShowsTheTipLoadsOneAndGrantsNothing)
     ADManager* manager = MakeManager();
     int granted = 0;
     manager->ShowRewardVideo(Counter(granted));
-    EXPECT_EQ(TipShown(), "广告还在准备中!");
+    EXPECT_EQ(TipState(), "广告还在准备中!");
     ASSERT_EQ(network->rewardLoads.size(), 1u) << "a load is started";
     auto ad = network->FillReward(0);
     EXPECT_EQ(manager->RewardAd(), ad.get());
@@ -99,7 +99,7 @@ TEST_F(ADManagerTest, ALoadErrorLeavesNoVideoAndTheNextPressLoadsAgain)
     EXPECT_EQ(manager->RewardAd(), nullptr);
     int granted = 0;
     manager->ShowRewardVideo(Counter(granted));
-    EXPECT_EQ(TipShown(), "广告还在准备中!");
+    EXPECT_EQ(TipState(), "广告还在准备中!");
     EXPECT_EQ(network->rewardLoads.size(), 2u);
     EXPECT_EQ(granted, 0);
 }
@@ -119,7 +119,7 @@ TEST_P(ADManagerRewardTest, TheCallerIsGrantedOncePerShow)
     int granted = 0;
     manager->ShowRewardVideo(Counter(granted));
     EXPECT_EQ(ad->shows, 1);
-    EXPECT_EQ(TipShown(), "<no tip>");
+    EXPECT_EQ(TipState(), "<no tip>");
     ASSERT_TRUE(ad->listener);
     ad->listener->OnAdShow();
     ad->listener->OnVideoComplete();
@@ -333,7 +333,7 @@ TEST_F(ADManagerTest, SplashThatRendersAfterGameStartIsNotShown)
 {
     ADManager* manager = StartedManager();
     manager->LoadAndShowSplashAd();
-    LoadingPanel::GameStart = true;
+    Common::MarkGameStarted();
     auto splash = network->RenderSplash(0);
     EXPECT_EQ(splash->shows, 0);
     EXPECT_EQ(manager->Splash(), splash.get()) << "it is kept until the next load";
@@ -385,7 +385,7 @@ TEST_P(ADManagerDebugTest, NoAdIsShownAndRequestsCompleteAtOnce)
     EXPECT_EQ(network->rewardLoads.size(), 1u) << "only the start-up load";
     EXPECT_TRUE(network->bannerLoads.empty());
     EXPECT_TRUE(network->fullScreenLoads.empty());
-    EXPECT_EQ(TipShown(), "<no tip>");
+    EXPECT_EQ(TipState(), "<no tip>");
 }
 
 INSTANTIATE_TEST_SUITE_P(

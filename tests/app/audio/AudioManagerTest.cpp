@@ -23,8 +23,6 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        savedPersistent = engine::Paths::PersistentDataPath();
-        savedInstall = engine::Paths::InstallDataPath();
         engine::Paths::SetPersistentDataPath(folder / "persistent");
         engine::Paths::SetInstallDataPath(folder / "install");
         fs::create_directories(folder / "persistent/Song");
@@ -49,8 +47,6 @@ protected:
     void TearDown() override
     {
         PanelFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPersistent);
-        engine::Paths::SetInstallDataPath(savedInstall);
     }
 
     static AudioManager& Audio() { return AudioManager::Instance(); }
@@ -64,7 +60,6 @@ protected:
     }
 
     TempFolder folder;
-    std::string savedPersistent, savedInstall;
     int progressCalls = 0, startedCalls = 0;
     FloatCallBack progress{[this](float) { ++progressCalls; }};
     CallBack started{[this] { ++startedCalls; }};

@@ -18,17 +18,13 @@ protected:
     {
         AppFixture::SetUp();
         engine::AudioSystem::Open(engine::AudioOutput::Null);
-        savedResources = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         WireApp();
     }
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(savedResources);
     }
-
-    std::string savedResources;
 };
 
 TEST_F(FirstAudioSourceTest, TheStartSceneCarriesTheMusicChannel)

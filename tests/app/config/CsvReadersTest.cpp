@@ -37,11 +37,9 @@ class CsvReadersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(folder.Path());
         std::filesystem::create_directories(folder / "Configs");
     }
-    void TearDown() override { engine::Paths::SetResourcesPath(saved); }
 
     // The text as a resource ("Configs/<name>") and as a file (its path).
     std::string Put(const std::string& name, const std::string& text)
@@ -61,7 +59,6 @@ protected:
 
     TempFolder folder;
     LogCapture log;
-    std::string saved;
 };
 
 class SoundTable : public CsvBaseMgr<Pair> {

@@ -96,7 +96,6 @@ TEST_F(GameToolsScene, SetChildLayerReachesEveryDescendant)
 TEST_F(GameToolsScene, SaveAudioClipWritesTruncatedLittleEndianPcm)
 {
     TempFolder folder;
-    std::string saved = engine::Paths::ApplicationDataPath();
     engine::Paths::SetApplicationDataPath(folder.Path());
     // Two stereo frames: the clip's sample count (2) of interleaved values is written.
     auto clip = engine::AudioClip::FromSamples("probe", {0.5f, -1.0f, 1.0f, 0.25f});
@@ -105,5 +104,4 @@ TEST_F(GameToolsScene, SaveAudioClipWritesTruncatedLittleEndianPcm)
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // 0.5 × 32767 = 16383.5 → 16383 (0x3fff); −1 × 32767 → −32767 (0x8001).
     EXPECT_EQ(bytes, (std::vector<unsigned char>{0xff, 0x3f, 0x01, 0x80}));
-    engine::Paths::SetApplicationDataPath(saved);
 }

@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        savedPath = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
         AppSettings::UseShipped();
         engine::TimeZone::Use("UTC");
@@ -38,7 +37,6 @@ protected:
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPath);
     }
 
     // Fixes the clock at a local date-time of the current zone.
@@ -101,5 +99,4 @@ protected:
 
     TempFolder folder;
     LogCapture log{LogEcho::Off};
-    std::string savedPath;
 };

@@ -59,14 +59,6 @@ protected:
         InNextFrame([end] { engine::InputFeed::PointerUp(end); });
         Frame();
     }
-    // The tip on screen, empty when none shows.
-    static std::string TipShown()
-    {
-        engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
-        if (!strip || !strip->ActiveInHierarchy())
-            return "";
-        return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
-    }
     // A stroke's pixel in the stroke picture, at a screen point.
     static engine::Color StrokeAt(engine::Vector2 at)
     {

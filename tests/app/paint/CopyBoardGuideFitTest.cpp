@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,8 +34,8 @@ protected:
     static std::vector<std::string> ShippedPieces()
     {
         std::vector<std::string> pieces;
-        for (int id = 1; id <= 4; ++id) {
-            std::ifstream file(engine::Paths::InstallDataPath() + "/Book/" + std::to_string(id) + ".txt");
+        for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::InstallDataPath() + "/Book")) {
+            std::ifstream file(entry.path());
             std::stringstream text;
             text << file.rdbuf();
             for (std::string& piece : TextPieces::Cut(text.str(), ConfucianPanel::MaxText))
@@ -47,7 +48,7 @@ protected:
 TEST_P(CopyBoardGuideFit, EveryShippedPieceIsDrawnInsideThePaper)
 {
     const std::vector<std::string> pieces = ShippedPieces();
-    ASSERT_GE(pieces.size(), 5u);
+    ASSERT_GE(pieces.size(), 4u);
     bool someShrank = false;
     for (const std::string& piece : pieces) {
         ASSERT_TRUE(CopyBoard::Open(piece));

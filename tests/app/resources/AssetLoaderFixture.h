@@ -26,8 +26,6 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
-        savedPersistent = engine::Paths::PersistentDataPath();
-        savedInstall = engine::Paths::InstallDataPath();
         engine::Paths::SetPersistentDataPath(folder / "persistent");
         engine::Paths::SetInstallDataPath(folder / "install");
         std::filesystem::create_directories(folder / "persistent");
@@ -38,8 +36,6 @@ protected:
     void TearDown() override
     {
         PanelFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPersistent);
-        engine::Paths::SetInstallDataPath(savedInstall);
     }
 
     // The app's settings with another song server.
@@ -76,6 +72,4 @@ protected:
     {
         return ReadFileBytes(std::string(WOODENFISH_ASSET_DIR "/resources/Audio/") + name + ".wav");
     }
-
-    std::string savedPersistent, savedInstall;
 };

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        saved = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(folder.Path());
         fs::create_directories(folder / "Atlas/Fish");
         ASSERT_TRUE(engine::ImageFile::SavePng(*engine::Texture::Create(8, 8), folder / "Atlas/Fish/muyu_1.png"));
@@ -29,10 +28,8 @@ protected:
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(saved);
     }
     TempFolder folder;
-    std::string saved;
 };
 
 TEST_F(AtlasManagerTest, AnAtlasIsLoadedOnceAndKept)

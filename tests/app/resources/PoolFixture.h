@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        savedResources = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         engine::Resources::ClearCache();
         engine::RegisterEngineComponents();
@@ -32,12 +31,10 @@ protected:
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(savedResources);
         engine::Resources::ClearCache();
     }
 
     static GamePoolManager& Pools() { return GamePoolManager::Instance(); }
 
     LogCapture log;
-    std::string savedResources;
 };

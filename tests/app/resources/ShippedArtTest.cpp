@@ -63,15 +63,12 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        saved = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
     }
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(saved);
     }
-    std::string saved;
 };
 
 } // namespace

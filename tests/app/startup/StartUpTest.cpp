@@ -19,14 +19,12 @@ protected:
     {
         AppFixture::SetUp();
         engine::Screen::Set(1080, 2400, 420);
-        savedResources = engine::Paths::ResourcesPath();
         engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         WireApp();
     }
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(savedResources);
     }
 
     SceneObject* LoadStartScene()
@@ -38,8 +36,6 @@ protected:
         EXPECT_TRUE(error.empty()) << error;
         return root;
     }
-
-    std::string savedResources;
 };
 
 TEST_F(StartUp, FindsTheFixedNodesAndFitsTheCanvases)

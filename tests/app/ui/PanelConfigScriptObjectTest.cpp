@@ -72,7 +72,6 @@ TEST(PanelConfigScriptObject, EmptyListLeavesEveryLookupEmpty)
 // its stem, and Hide for every panel whose view keeps bus or frame listeners.
 TEST(PanelConfigScriptObject, ShippedRegistryPairsEveryPanelWithItsLogic)
 {
-    std::string saved = engine::Paths::ResourcesPath();
     engine::Paths::SetResourcesPath(std::string(WOODENFISH_ASSET_DIR) + "/resources");
     engine::Resources::ClearCache();
     PanelConfigScriptObject::ResetForTests();
@@ -115,6 +114,5 @@ TEST(PanelConfigScriptObject, ShippedRegistryPairsEveryPanelWithItsLogic)
     EXPECT_TRUE(log.Errors().empty());
     EventCallBack::ResetForTests();
     PanelConfigScriptObject::ResetForTests();
-    engine::Paths::SetResourcesPath(saved);
     engine::Resources::ClearCache();
 }

@@ -4,6 +4,7 @@
 // built-in resources are the app's own unless a test names another folder.
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScreenKit.h"
 #include "support/TempFolder.h"
 
 #include "app/core/Common.h"
@@ -25,12 +26,11 @@
 #include <utility>
 #include <vector>
 
-class PanelFixture : public AppFixture {
+class PanelFixture : public AppFixture, public ScreenKit {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        savedResources = engine::Paths::ResourcesPath();
         UseResources(std::string(WOODENFISH_ASSET_DIR) + "/resources");
         WireApp();
         engine::SceneObject* uiRoot = engine::Scene::Create("Game")->CreateChild("UIRoot");
@@ -42,7 +42,6 @@ protected:
     void TearDown() override
     {
         AppFixture::TearDown();
-        engine::Paths::SetResourcesPath(savedResources);
         engine::Resources::ClearCache();
         for (auto& [name, maker] : savedLogic)
             PanelClasses::SetLogic(name, maker);
@@ -94,6 +93,4 @@ private:
         canvas->Refresh();
         return layer;
     }
-
-    std::string savedResources;
 };

@@ -29,17 +29,14 @@ class WindowPlacementStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedPath = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
     }
     void TearDown() override
     {
         KeyValueStore::Close();
-        engine::Paths::SetPersistentDataPath(savedPath);
     }
 
     TempFolder folder;
-    std::string savedPath;
 };
 
 TEST_F(WindowPlacementStore, NothingKeptAnswersNone) { EXPECT_FALSE(WindowPlacement::Load()); }

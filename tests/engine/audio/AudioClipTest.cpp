@@ -21,7 +21,8 @@ namespace {
 
 std::string DataFile(const char* name)
 {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "audio" / name).string();
+    // From the source tree, whatever the working folder of the run.
+    return (std::filesystem::path(WOODENFISH_ASSET_DIR).parent_path() / "tests" / "data" / "audio" / name).string();
 }
 
 std::vector<char> ReadAll(const std::string& file)

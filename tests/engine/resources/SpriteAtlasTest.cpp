@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        previous = Paths::ResourcesPath();
         Paths::SetResourcesPath(folder.Path());
         std::filesystem::create_directories(folder / "Atlas/Fish");
         ASSERT_TRUE(ImageFile::SavePng(*Texture::Create(4, 2), folder / "Atlas/Fish/fish_1.png"));
@@ -29,10 +28,8 @@ protected:
     void TearDown() override
     {
         SceneFixture::TearDown();
-        Paths::SetResourcesPath(previous);
     }
     TempFolder folder;
-    std::string previous;
 };
 
 TEST_F(SpriteAtlasTest, SpritesAreFoundByFileName)

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        saved_ = Paths::ResourcesPath();
         Paths::SetResourcesPath(folder_.Path());
         std::filesystem::create_directories(folder_ / "Atlas/Test");
         std::ofstream(folder_ / "Atlas/Test/bar.svg")
@@ -28,11 +27,9 @@ protected:
     void TearDown() override
     {
         SceneFixture::TearDown();
-        Paths::SetResourcesPath(saved_);
         Screen::Set(720, 1560, 96);
     }
     TempFolder folder_;
-    std::string saved_;
 };
 
 TEST_F(SpriteScale, DrawingsAreRasterisedAtTheScreensScaleAndKeepTheirDesignSize)

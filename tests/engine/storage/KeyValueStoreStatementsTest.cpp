@@ -26,14 +26,12 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        savedPath = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
         ASSERT_TRUE(KeyValueStore::Run({{CreateNotes, {}}}));
     }
     void TearDown() override
     {
         SceneFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPath);
     }
 
     static std::vector<StoreRow> Notes(std::int64_t least = 0)
@@ -45,7 +43,6 @@ protected:
 
     TempFolder folder;
     LogCapture log{LogEcho::Off};
-    std::string savedPath;
 };
 
 } // namespace

@@ -21,13 +21,11 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        savedPath = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
     }
     void TearDown() override
     {
         SceneFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPath);
     }
 
     // The store's file read with plain SQLite.
@@ -47,7 +45,6 @@ protected:
 
     TempFolder folder;
     LogCapture log{LogEcho::Off};
-    std::string savedPath;
 };
 
 } // namespace

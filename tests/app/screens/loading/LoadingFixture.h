@@ -43,7 +43,6 @@ protected:
     {
         PanelFixture::SetUp();
         AppSettings::UseShipped();
-        savedPersistent = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
 
         auto recording = std::make_unique<RecordingAccountService>();
@@ -62,7 +61,6 @@ protected:
         MainProbe::onOpen = {};
         PanelClasses::SetView("MainPanel", savedMainView);
         PanelFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPersistent);
     }
 
     // --- driving
@@ -121,6 +119,5 @@ protected:
     bool gameStartWhenMainOpened = false;
 
 private:
-    std::string savedPersistent;
     PanelClasses::ViewMaker savedMainView;
 };

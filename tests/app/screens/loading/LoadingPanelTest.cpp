@@ -13,17 +13,6 @@ protected:
     static float LoginScale() { return Node("LoginBtn")->LocalScale().x; }
 };
 
-std::string TipShown()
-{
-    BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::TipPanel);
-    if (!logic || !logic->UIPanel() || !logic->UIPanel()->PanelObj())
-        return "<no tip>";
-    engine::SceneObject* strip = logic->UIPanel()->PanelObj()->Find("TipMask");
-    if (!strip->ActiveInHierarchy())
-        return "<tip hidden>";
-    return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
-}
-
 } // namespace
 
 TEST_F(LoadingPanelTest, OpensOnTheThirdLayerAndInitialisesTheAccountServiceFromTheSettings)
@@ -153,7 +142,7 @@ TEST_P(LoadingComplianceTest, OutcomeOfTheCheck)
     // The outcome (0.4 s) and, after a pass, the whole fill; a tip is seen on its way.
     std::string seenTip = "<no tip>";
     RunUntil([&] {
-        if (std::string tip = TipShown(); tip != "<no tip>" && tip != "<tip hidden>")
+        if (std::string tip = TipState(); tip != "<no tip>" && tip != "<tip hidden>")
             seenTip = tip;
         return false;
     }, 3);
@@ -205,9 +194,9 @@ TEST_F(LoadingPanelTest, NetworkTipRisesAndTheLoginButtonReplacesTheEmptyBar)
     RememberAccount("u-7");
     service->local.SetComplianceAnswer(1200);
     OpenLoading();
-    ASSERT_TRUE(RunUntil([] { return TipShown() == "网络连接异常!"; }, 2));
+    ASSERT_TRUE(RunUntil([] { return TipState() == "网络连接异常!"; }, 2));
     Seconds(TipPanel::RiseSeconds + 0.1f);
-    EXPECT_EQ(TipShown(), "<tip hidden>");
+    EXPECT_EQ(TipState(), "<tip hidden>");
     Seconds(5);
     EXPECT_FALSE(BarShown());
     EXPECT_TRUE(LoginShown());
@@ -354,7 +343,7 @@ TEST_F(LoadingPanelTest, OutcomesAfterTheHandOverAreIgnored)
     Seconds(1);
     EXPECT_EQ(mainOpenings, 1);
     EXPECT_TRUE(SignedIn()) << "the closed screen signs nobody out";
-    EXPECT_EQ(TipShown(), "<no tip>");
+    EXPECT_EQ(TipState(), "<no tip>");
 }
 
 TEST_F(LoadingPanelTest, AgeNoticeOpensAndClosesInAnyState)

@@ -13,6 +13,7 @@
 #include "support/AppSettings.h"
 #include "support/LogCapture.h"
 #include "support/PointerInput.h"
+#include "support/ScreenKit.h"
 #include "support/ShippedDataPaths.h"
 #include "support/TempFolder.h"
 
@@ -53,7 +54,7 @@
 #include <string>
 #include <vector>
 
-class MainScreenFixture : public AppFixture {
+class MainScreenFixture : public AppFixture, public ScreenKit {
 protected:
     static constexpr const char* PanelPath = "Game/UIRoot/FirstLayer/MainPanel";
 
@@ -135,13 +136,7 @@ protected:
     void Press(const std::string& path = "Mask") { PressObject(Find(path), path); }
     // The same on the first active object of that name anywhere, top-most first.
     void PressNamed(const std::string& name) { PressObject(PointerInput::Target(name), name); }
-    void PressObject(engine::SceneObject* target, const std::string& name)
-    {
-        ASSERT_NE(target, nullptr) << name;
-        engine::Vector2 centre = PointerInput::CentreOf(*target);
-        InNextFrame([centre] { PointerInput::WindowClickAt(centre); });
-        Frame();
-    }
+    void PressObject(engine::SceneObject* target, const std::string& name) { TapObject(*this, target, name); }
     void PressKey(engine::Key key)
     {
         InNextFrame([key] { engine::Input::PressKey(key); });
@@ -159,12 +154,7 @@ protected:
     {
         return engine::Scene::Find(std::string(PanelPath) + "/" + path);
     }
-    static std::string TextOf(const std::string& path)
-    {
-        engine::SceneObject* node = Find(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
+    static std::string TextOf(const std::string& path) { return TextShown(std::string(PanelPath) + "/" + path); }
     static std::string DayShown() { return TextOf("Top/DayValue"); }
     static std::string TotalShown() { return TextOf("Top/TotalValue"); }
     static engine::Vector2 Anchored(const std::string& path) { return Find(path)->Rect()->AnchoredPosition(); }

@@ -7,7 +7,7 @@
 #include "support/RenderTestPixels.h"
 #include "support/Screenshots.h"
 
-#include "app/diagnostics/UICircleImage.h"
+#include "app/ui/UICircleImage.h"
 #include "app/screens/pray/Countdown.h"
 
 using namespace std::chrono_literals;

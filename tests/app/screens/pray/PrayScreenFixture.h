@@ -105,14 +105,6 @@ protected:
         const std::int64_t now = LocalTimestamp::Now();
         return SecondsLeft{entry->leftEndTime - now, entry->middleTime - now, entry->rightEndTime - now};
     }
-    // The text the tip toast shows, or "" when it is not showing one.
-    static std::string TipShown()
-    {
-        engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
-        if (!strip || !strip->ActiveInHierarchy())
-            return "";
-        return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
-    }
 
     static std::vector<PrayConfigure> ShippedRowsUpTo(int count)
     {

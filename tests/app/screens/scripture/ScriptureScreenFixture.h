@@ -158,13 +158,6 @@ protected:
     {
         return engine::Paths::PersistentDataPath() + "/Song/" + std::to_string(id) + ".mp3";
     }
-    static std::string TipShown()
-    {
-        engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
-        if (!strip || !strip->ActiveInHierarchy())
-            return "";
-        return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
-    }
 
     TestCertificate certificate;
     LoopbackHttpsServer server{certificate};

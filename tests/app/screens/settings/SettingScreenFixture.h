@@ -33,12 +33,4 @@ protected:
             return "off";
         return "another sprite";
     }
-    // The text the tip toast shows, or "" when it is not showing one.
-    static std::string TipShown()
-    {
-        engine::SceneObject* strip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask");
-        if (!strip || !strip->ActiveInHierarchy())
-            return "";
-        return strip->Find("Tip")->GetComponent<engine::Text>()->GetText();
-    }
 };

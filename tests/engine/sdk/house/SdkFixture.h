@@ -23,14 +23,12 @@ protected:
     {
         SceneFixture::SetUp();
         SetFrameStep(0.1f);
-        savedPersistent = engine::Paths::PersistentDataPath();
         engine::Paths::SetPersistentDataPath(folder.Path());
         UseSettings("");
     }
     void TearDown() override
     {
         SceneFixture::TearDown();
-        engine::Paths::SetPersistentDataPath(savedPersistent);
     }
 
     static void UseSettings(const std::string& toml)
@@ -42,5 +40,4 @@ protected:
     static engine::SceneObject* Find(const std::string& name) { return engine::Scene::FindByName(name, true); }
 
     TempFolder folder;
-    std::string savedPersistent;
 };

@@ -1,4 +1,4 @@
-#include "app/diagnostics/UICircleImage.h"
+#include "app/ui/UICircleImage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"

@@ -5,7 +5,7 @@
 // It replaces only the image's mesh; shapes that cannot be built (fewer than
 // three segments, no fill, a rectangle without area) draw nothing, and every
 // vertex is kept inside the rectangle.
-#include "app/diagnostics/VertexHelper.h"
+#include "app/ui/VertexHelper.h"
 #include "engine/ui/Image.h"
 
 class UICircleImage : public engine::Image {

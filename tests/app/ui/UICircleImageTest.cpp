@@ -4,7 +4,7 @@
 #include "support/AppFixture.h"
 #include "support/CaseNames.h"
 
-#include "app/diagnostics/UICircleImage.h"
+#include "app/ui/UICircleImage.h"
 #include "app/startup/AppWiring.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
