@@ -3,6 +3,7 @@
 #include "app/ads/MediationLocalConfig.h"
 #include "app/core/TipNotice.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShortText.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdk/AdNetwork.h"
@@ -60,7 +61,8 @@ void ADManager::InitSDK()
 {
     engine::AdConfig config;
     config.appId = appId;
-    config.appName = engine::Settings::String("ads.display_name", engine::Settings::String("app.display_name", ""));
+    config.appName = engine::ShortText::Cut(
+        engine::Settings::String("ads.display_name", engine::Settings::String("app.display_name", "")), 64);
     config.useMediation = true;
     config.debug = false;
     config.themeStatus = 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/MessageManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShortText.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ void TipNotice::Show(const std::string& text)
 {
     if (PanelOpener())
         PanelOpener()();
-    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
+    // Tips carry outside text too (a server's error, an address): kept to a toast's length.
+    constexpr std::size_t MostCharacters = 300;
+    MessageManager::BroadMessage<std::string>("OnHandleTipMessage", engine::ShortText::Cut(text, MostCharacters));
 }
 
 void TipNotice::ShowFailure(const std::string& tip, const std::string& details)

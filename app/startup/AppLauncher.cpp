@@ -13,6 +13,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/WindowPlacement.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShortText.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FontLibrary.h"
@@ -114,6 +115,9 @@ bool LoadSettings(const CommandLine& options, const DataLayout& layout, std::str
     return true;
 }
 
+// The window's title is the display name, a setting: a longer one is cut.
+constexpr std::size_t MostTitleCharacters = 64;
+
 // The lock file inside the data folder that keeps a second copy out.
 constexpr const char* LockFileName = "woodenfish.lock";
 
@@ -202,7 +206,7 @@ int AppLauncher::Run(int argc, char** argv)
     appOptions.drawing = options.drawing.value_or(
         engine::WindowDrawingNamed(engine::Settings::String("window.renderer", "auto")).value_or(engine::WindowDrawing::Auto));
     PlaceWindow(options, appOptions);
-    appOptions.title = engine::Settings::String("app.display_name", "woodenfish");
+    appOptions.title = engine::ShortText::Cut(engine::Settings::String("app.display_name", "woodenfish"), MostTitleCharacters);
     appOptions.iconFile = engine::Paths::ResourcesPath() + IconResource;
     if (!options.headless && !HasDisplay())
         return Fail("no display to open a window on. Run it headless instead: woodenfish --headless --script FILE", 1);

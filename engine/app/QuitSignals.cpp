@@ -7,12 +7,24 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
 
-void Note(int signal) { received = signal; }
+// A frame that does not end (a huge text laid out, a stuck call) would hold
+// the signal back for ever: past this, the process ends from the handler.
+constexpr unsigned GraceSeconds = 10;
+
+void EndNow(int) { _exit(128 + received); }
+
+void Note(int signal)
+{
+    received = signal;
+    alarm(GraceSeconds);
+}
 
 } // namespace
 
@@ -26,6 +38,10 @@ void QuitSignals::Install()
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    struct sigaction end {};
+    end.sa_handler = &EndNow;
+    sigemptyset(&end.sa_mask);
+    sigaction(SIGALRM, &end, nullptr);
 
     static bool stepAdded = false;
     if (stepAdded)

@@ -104,3 +104,20 @@ INSTANTIATE_TEST_SUITE_P(Files, UserSettingsRefused, ::testing::ValuesIn(Refused
                          [](const ::testing::TestParamInfo<RefusedFileCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(UserSettingsRun, AVeryLongDisplayNameIsCutAndTheStartStaysQuick)
+{
+    std::string name;
+    for (int i = 0; i < 100000; ++i)
+        name += "木鱼";
+    WriteUserSettings("[app]\ndisplay_name = \"" + name + "\"\n");
+    std::string shown;
+    for (int i = 0; i < 23; ++i)
+        shown += i % 2 ? "鱼" : "木";
+    AppRun run = app.RunScript("frames 2\nexpect StartTitle " + shown + "…\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+}
+
+} // namespace
