@@ -6,7 +6,7 @@
 // Run after scripts/build-web.sh and the desktop build:
 //   node bench/web/figures.mjs      (RUNS, default 5; STRIKES, default 100)
 import { spawn } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import * as web from '../../tests/web/support.mjs';
@@ -20,11 +20,11 @@ const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(val
 // Milliseconds from the process's start to its "First frame drawn".
 function desktopFirstFrame() {
   return new Promise((done, fail) => {
-    const started = performance.now();
     const data = mkdtempSync(join(tmpdir(), 'woodenfish-bench-'));
-    const child = spawn(desktop, ['--verbose', '--headless', '--size', '412x915', '--data-dir', data,
-      '--script', '/dev/stdin'], { stdio: ['pipe', 'pipe', 'pipe'] });
-    child.stdin.end('wait 0.5\nquit\n');
+    const started = performance.now();
+    writeFileSync(join(data, 'first.txt'), 'wait 0.5\nquit\n');
+    const child = spawn(desktop, ['--verbose', '--headless', '--size', '412x915', '--data-dir', join(data, 'data'),
+      '--script', join(data, 'first.txt')], { stdio: ['ignore', 'pipe', 'pipe'] });
     let seen = '';
     let took = null;
     const look = (chunk) => {
