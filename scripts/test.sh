@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the app, its tools and the test suite (no benchmarks: no test runs
-# them) and runs the whole suite; then builds the suite again with
-# AddressSanitizer, UBSan and LeakSanitizer in a folder of its own
-# (build-sanitize/, or $SANITIZE_BUILD_DIR), only the test program and what it
-# runs, and runs it there too; last, every fuzz target runs for FUZZ_SECONDS
-# (default 20), JOBS at a time (scripts/fuzz.sh, build-fuzz/). SANITIZE=0 and
-# FUZZ=0 skip those passes; JOBS sets the parallelism (default: every core).
+# them) and runs the whole suite; then the web build's tests in Chromium
+# (scripts/test-web.sh); then builds the suite again with AddressSanitizer,
+# UBSan and LeakSanitizer in a folder of its own (build-sanitize/, or
+# $SANITIZE_BUILD_DIR), only the test program and what it runs, and runs it
+# there too; last, every fuzz target runs for FUZZ_SECONDS (default 20), JOBS
+# at a time (scripts/fuzz.sh, build-fuzz/). WEB=0, SANITIZE=0 and FUZZ=0 skip
+# those passes; JOBS sets the parallelism (default: every core).
 # Each pass says how long it took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +19,11 @@ JOBS=$jobs "$root/scripts/build.sh" -DWOODENFISH_BENCH=OFF
 phase "the build"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j"$jobs" --timeout 600)
 phase "the tests"
+
+if [ "${WEB:-1}" != 0 ]; then
+  JOBS=$jobs "$root/scripts/test-web.sh"
+  phase "the web build and its browser tests"
+fi
 
 if [ "${SANITIZE:-1}" != 0 ]; then
   sanitize=${SANITIZE_BUILD_DIR:-$root/build-sanitize}

@@ -1,15 +1,31 @@
 #include "app/data/RecordWriter.h"
 
+#include "engine/platform/Threads.h"
 #include "engine/storage/FileSystem.h"
 
 #include <utility>
 
 using Written = JsonDataTool::Written;
 
-RecordWriter::RecordWriter() : syncThread_([this] { SyncFiles(); }), fileThread_([this] { ReplaceFiles(); }) {}
+RecordWriter::Stages RecordWriter::DefaultStages()
+{
+    return engine::Threads::Available() ? Stages::OnThreads : Stages::OnCaller;
+}
+
+RecordWriter::RecordWriter(Stages stages) : stages_(stages)
+{
+    if (stages_ == Stages::OnCaller)
+        return;
+    syncThread_ = std::thread([this] { SyncFiles(); });
+    fileThread_ = std::thread([this] { ReplaceFiles(); });
+}
 
 RecordWriter::~RecordWriter()
 {
+    if (stages_ == Stages::OnCaller) {
+        SyncOnCaller(true);
+        return;
+    }
     // The file thread first: its last snapshot still goes to the sync thread.
     {
         std::lock_guard lock(mutex_);
@@ -28,6 +44,10 @@ RecordWriter::~RecordWriter()
 
 void RecordWriter::Submit(RecordSnapshot snapshot)
 {
+    if (stages_ == Stages::OnCaller) {
+        ReplaceOnCaller(std::move(snapshot));
+        return;
+    }
     bool idle = false;
     {
         std::lock_guard lock(mutex_);
@@ -41,12 +61,18 @@ void RecordWriter::Submit(RecordSnapshot snapshot)
 
 void RecordWriter::WaitReplaced()
 {
+    if (stages_ == Stages::OnCaller)
+        return; // Submit has replaced the file
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return !toReplace_ && !replacing_; });
 }
 
 void RecordWriter::Wait()
 {
+    if (stages_ == Stages::OnCaller) {
+        SyncOnCaller(true);
+        return;
+    }
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock, true);
 }
@@ -63,6 +89,13 @@ void RecordWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock, bool files)
 
 JsonDataTool::Written RecordWriter::WriteMirrorNow(const RecordSnapshot& snapshot, bool fileWritten)
 {
+    if (stages_ == Stages::OnCaller) {
+        SyncOnCaller(true);
+        std::vector<std::string> errors;
+        const Written written = Mirror(snapshot, fileWritten, errors);
+        Report(snapshot, written, errors);
+        return written;
+    }
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock, true);
     return MirrorNow(lock, snapshot, fileWritten, {});
@@ -80,8 +113,37 @@ JsonDataTool::Written RecordWriter::MirrorNow(std::unique_lock<std::mutex>& lock
 
 RecordWriter::News RecordWriter::TakeNews()
 {
+    if (stages_ == Stages::OnCaller)
+        SyncOnCaller(false);
     std::lock_guard lock(mutex_);
     return std::exchange(news_, News{});
+}
+
+void RecordWriter::ReplaceOnCaller(RecordSnapshot snapshot)
+{
+    snapshot.Seal();
+    std::string failure;
+    if (JsonDataTool::WriteFile(snapshot, false, failure)) {
+        toSync_ = std::move(snapshot); // it holds every change of a snapshot still waiting there
+        SyncOnCaller(false);
+        return;
+    }
+    SyncOnCaller(true); // the snapshots before it first
+    std::vector<std::string> errors{failure};
+    const Written written = Mirror(snapshot, false, errors); // kept by the mirror before it counts as replaced
+    Report(snapshot, written, errors);
+}
+
+void RecordWriter::SyncOnCaller(bool now)
+{
+    if (!toSync_ || (!now && std::chrono::steady_clock::now() < lastRound_ + Pace))
+        return;
+    lastRound_ = std::chrono::steady_clock::now();
+    RecordSnapshot snapshot = std::move(*toSync_);
+    toSync_.reset();
+    std::vector<std::string> errors;
+    const Written written = Store(snapshot, errors);
+    Report(snapshot, written, errors);
 }
 
 void RecordWriter::ReplaceFiles()

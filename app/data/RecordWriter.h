@@ -18,6 +18,11 @@
 // file system's journal, and a power cut loses at most Pace and one disk wait
 // of strikes; Wait() and the end skip the pause.
 //
+// Where the process has no threads (engine::Threads), both stages run on the
+// caller's: Submit seals and replaces the file before it returns, and the
+// syncs keep their pace, run by TakeNews (each frame), Wait and the end. The
+// guarantees are the same.
+//
 // The writer logs nothing and calls nothing back: what happened waits in
 // TakeNews() for the main thread, which logs it and decides what to do.
 #include "app/data/JsonDataTool.h"
@@ -43,7 +48,11 @@ public:
 
     static constexpr std::chrono::milliseconds Pace{200};
 
-    RecordWriter();
+    enum class Stages { OnThreads, OnCaller };
+    // OnThreads where the process may start threads, else OnCaller.
+    static Stages DefaultStages();
+
+    explicit RecordWriter(Stages stages = DefaultStages());
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
     // Finishes the last write, then stops the threads.
@@ -65,6 +74,11 @@ public:
     News TakeNews();
 
 private:
+    // The caller's forms of the stages: one snapshot's file, and a sync round
+    // when one is due (`now`: whatever the pace says).
+    void ReplaceOnCaller(RecordSnapshot snapshot);
+    void SyncOnCaller(bool now);
+
     void ReplaceFiles(); // the file thread
     void SyncFiles();    // the sync thread
     // Waits, the pace skipped, until the sync thread has nothing left; and
@@ -81,6 +95,7 @@ private:
     // Adds a finished write to the news; called with the mutex held.
     void Report(const RecordSnapshot& snapshot, JsonDataTool::Written written, const std::vector<std::string>& errors);
 
+    const Stages stages_;
     std::mutex mutex_;
     // One for each who waits, so that a snapshot handed over wakes only the file thread.
     std::condition_variable forFiles_; // the file thread: a snapshot to replace, or the end
@@ -96,6 +111,6 @@ private:
     std::chrono::steady_clock::time_point lastRound_{};
     News news_;
     engine::KeyValueConnection mirror_; // used by one thread at a time: the sync thread, or a MirrorNow
-    std::thread syncThread_;            // last: they start once the rest is built
+    std::thread syncThread_;            // started by the constructor once the rest is built
     std::thread fileThread_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/app/BackButton.h"
 #include "engine/app/DesktopWindow.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/app/FrameRest.h"
 #include "engine/app/WindowEvents.h"
 #include "engine/core/LargeBlocks.h"
@@ -11,6 +12,7 @@
 #include "engine/gui/ImmediateGui.h"
 #include "engine/net/Downloads.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
@@ -94,6 +96,9 @@ bool Draw()
     std::uint64_t overlay = ImmediateGui::PictureHash();
     if (!state.redraw && overlay == state.lastOverlay && state.renderer->Shows(list))
         return false; // nothing changed on screen: no work for the renderer
+    // What the new picture shows must be kept first; it shows a frame later.
+    if (!PersistentFolder::ReadyToShow())
+        return false;
     // The overlay draws straight onto the frame: while it shows or has just gone, all is redrawn.
     if (state.redraw || overlay != 0 || state.lastOverlay != 0)
         state.renderer->Invalidate();
@@ -274,8 +279,14 @@ long Application::Rests() { return State().rests; }
 
 int Application::Run()
 {
-    auto& state = State();
-    while (!state.quit) {
+    FrameLoop::Run([] {
+        auto& state = State();
+        if (state.quit)
+            return false;
+        if (FrameLoop::PacedByHost()) {
+            RunFrame();
+            return true;
+        }
         FrameNeed need = NextFrameNeed();
         if (!need.IsNow()) {
             auto restStart = SteadyClock::now();
@@ -286,19 +297,20 @@ int Application::Run()
         auto frameStart = SteadyClock::now();
         RunFrame();
         if (state.quit || (state.options.fixedStep && state.options.headless))
-            continue;
+            return true;
         // Pace at the target rate: wait out the rest of this frame.
         int fps = std::max(1, Platform::TargetFrameRate());
         auto due = frameStart + std::chrono::microseconds(1000000 / fps);
         // A running download reads on meanwhile; one that finishes is handed
         // over by a frame at once.
         if (Downloads::ReadUntil(due))
-            continue;
+            return true;
         auto now = SteadyClock::now();
         if (now < due)
             SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
-    }
-    return state.exitCode;
+        return true;
+    });
+    return State().exitCode;
 }
 
 void Application::Quit(int exitCode)

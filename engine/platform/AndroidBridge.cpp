@@ -1,11 +1,13 @@
 #include "engine/platform/AndroidBridge.h"
 
+#include "engine/platform/DeviceBridge.h"
+
 namespace engine {
 namespace {
 
 std::unique_ptr<AndroidBridge>& Running()
 {
-    static std::unique_ptr<AndroidBridge> bridge;
+    static std::unique_ptr<AndroidBridge> bridge = MakeDeviceBridge();
     return bridge;
 }
 

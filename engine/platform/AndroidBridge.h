@@ -1,6 +1,7 @@
 #pragma once
 // The bridge to Android Java objects: find a class, read its static fields,
-// call methods. Only an Android build has one; on a desktop Current() answers
+// call methods. An Android build has one, and a browser build one that
+// answers the vibrator's calls (DeviceBridge); on a desktop Current() answers
 // nullptr, so callers that need the phone (the vibrator) do nothing. Tests
 // install a recording fake that stands for an Android device.
 #include "engine/platform/JavaClass.h"

@@ -1,11 +1,11 @@
 #include "engine/render/FontLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SystemFont.h"
 #include "engine/render/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,12 +16,11 @@ namespace engine {
 namespace {
 
 struct FontState {
-    std::string requestedFile;   // set by SetFontFile; empty: fontconfig
+    std::string requestedFile;   // set by SetFontFile; empty: the system's Chinese font
     std::string file;            // the file in use
     long faceIndex = 0;
     bool resolved = false;       // lookup done (successfully or not)
     bool ttfStarted = false;
-    bool fontconfigStarted = false;
     bool shutdownAtExit = false; // Shutdown registered with atexit
     // One face for every size and weight, set before each use: a face of a
     // Chinese font holds a few hundred kilobytes of tables.
@@ -55,37 +54,6 @@ void ShutdownAtExit()
     std::atexit(&FontLibrary::Shutdown);
 }
 
-// A face that covers Chinese, as fontconfig ranks them.
-std::pair<std::string, long> LookUpChineseFont()
-{
-    std::pair<std::string, long> found{{}, 0};
-    if (!FcInit())
-        return found;
-    State().fontconfigStarted = true;
-    ShutdownAtExit();
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (match) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            found.first = reinterpret_cast<const char*>(file);
-        int index = 0;
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
-            found.second = index;
-        FcLangSet* langs = nullptr;
-        if (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-            FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) == FcLangDifferentLang)
-            Log::Warning("Font " + found.first + " does not cover Chinese; install fonts-wqy-microhei");
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return found;
-}
-
 bool Resolve()
 {
     FontState& state = State();
@@ -96,12 +64,13 @@ bool Resolve()
         state.file = state.requestedFile;
         state.faceIndex = 0;
     } else {
-        auto [file, index] = LookUpChineseFont();
-        state.file = file;
-        state.faceIndex = index;
+        SystemFont::Face face = SystemFont::Chinese();
+        ShutdownAtExit();
+        state.file = face.file;
+        state.faceIndex = face.index;
     }
     if (state.file.empty())
-        Log::Error("No font found for Chinese text (fontconfig lang=zh)");
+        Log::Error("No font found for Chinese text");
     return !state.file.empty();
 }
 
@@ -280,10 +249,7 @@ void FontLibrary::Shutdown()
         TTF_Quit();
         state.ttfStarted = false;
     }
-    if (state.fontconfigStarted) {
-        FcFini();
-        state.fontconfigStarted = false;
-    }
+    SystemFont::Shutdown();
 }
 
 } // namespace engine

@@ -5,40 +5,13 @@
 #include "app/data/RecordWriter.h"
 
 #include "app/data/HistoryTable.h"
-#include "app/data/StoreFixture.h"
-#include "app/data/StoreVersions.h"
-#include "app/data/UserData.h"
+#include "app/data/RecordWriterFixture.h"
 #include "engine/storage/FileCalls.h"
 #include "engine/storage/FileSystem.h"
 #include "support/CaseNames.h"
 #include "support/GatedSyncs.h"
 
 using Written = JsonDataTool::Written;
-
-namespace {
-
-class RecordWriterTest : public StoreFixture {
-protected:
-    // A snapshot of a record of `total` merit.
-    static RecordSnapshot Record(std::int64_t total)
-    {
-        UserData record;
-        record.totalValue = total;
-        return *JsonDataTool::Snapshot(Key, record);
-    }
-    std::string FileText() const
-    {
-        std::string error;
-        return engine::FileSystem::ReadAll(FilePath(), error).value_or("");
-    }
-    static std::string AsStored(const RecordSnapshot& snapshot) { return JsonDataTool::ByteOrderMark + snapshot.cipherText; }
-    static StoreVersions Versions() { return StoreVersions::Read(Key).value_or(StoreVersions{}); }
-    static std::int64_t StoredTotal() { return JsonDataTool::ReadJson<UserData>(Key).totalValue; }
-
-    static constexpr const char* Key = "woodenfish.tavvel";
-};
-
-} // namespace
 
 TEST_F(RecordWriterTest, SnapshotsThatArriveWhileItWorksAreCoalescedIntoTheLatest)
 {

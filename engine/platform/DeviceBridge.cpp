@@ -1,0 +1,7 @@
+#include "engine/platform/DeviceBridge.h"
+
+namespace engine {
+
+std::unique_ptr<AndroidBridge> MakeDeviceBridge() { return nullptr; }
+
+} // namespace engine

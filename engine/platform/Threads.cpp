@@ -1,0 +1,7 @@
+#include "engine/platform/Threads.h"
+
+namespace engine {
+
+bool Threads::Available() { return true; }
+
+} // namespace engine

@@ -1,0 +1,48 @@
+"""Serves a folder on 127.0.0.1 for a try of the site: the types a browser
+wants (application/wasm), gzip where the browser takes it, no caching by the
+browser itself (the service worker keeps the site).
+    python3 serve.py FOLDER PORT"""
+import gzip
+import http.server
+import os
+import sys
+
+TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
+         '.webmanifest': 'application/manifest+json', '.html': 'text/html; charset=utf-8',
+         '.png': 'image/png', '.json': 'application/json', '.mp3': 'audio/mpeg'}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def guess_type(self, path):
+        return TYPES.get(os.path.splitext(path)[1], super().guess_type(path))
+
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.isfile(path):
+            return super().send_head()
+        with open(path, 'rb') as f:
+            body = gzip.compress(f.read(), 6)
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+        return None
+
+    def log_message(self, *args):
+        pass
+
+
+if __name__ == '__main__':
+    folder, port = sys.argv[1], int(sys.argv[2])
+    handler = lambda *a, **k: Handler(*a, directory=folder, **k)
+    with http.server.ThreadingHTTPServer(('127.0.0.1', port), handler) as server:
+        print(f'Serving {folder} on http://127.0.0.1:{port}/', flush=True)
+        server.serve_forever()
