@@ -4,7 +4,12 @@
 # tests/web/*.test.mjs against the site served on 127.0.0.1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" chromium nodejs npm
+# Node.js may come from elsewhere than Debian (with its own npm, which
+# Debian's npm package would conflict with): ask only for what is missing.
+wanted=(chromium)
+command -v node >/dev/null || wanted+=(nodejs)
+command -v npm >/dev/null || wanted+=(npm)
+"$root/scripts/install-deps.sh" "${wanted[@]}"
 "$root/scripts/build-web.sh"
 (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 cd "$root/tests/web"
