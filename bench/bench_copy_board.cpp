@@ -9,6 +9,7 @@
 //
 //   build/bench/bench_copy_board [--draw-seconds S]
 // (bench/figures.sh runs it for its board figures.)
+#include "AppBench.h"
 #include "app/config/ConfigData.h"
 #include "app/paint/CopyBoard.h"
 #include "app/paint/PaintManager.h"
@@ -36,25 +37,6 @@
 #include <vector>
 
 namespace {
-
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
 
 struct Stroke {
     engine::RectArea paper;      // screen pixels, y up
@@ -105,21 +87,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    WireApp();
-    PanelClasses::SetLogic("LoadingLogic", {});
     engine::ApplicationOptions options;
     options.headless = true;
-    if (!engine::Application::Open(options, error)) {
+    if (!OpenAppOnStartScene(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
-    if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
-        std::fprintf(stderr, "start scene: %s\n", error.c_str());
-        return 1;
-    }
-    for (int i = 0; i < 300 && ConfigData::Instance().SceneArr().empty(); ++i)
-        engine::Application::RunFrame();
     UIPanelManager::Instance().OpenPanel(PanelType::MainPanel);
     for (int i = 0; i < 30; ++i)
         engine::Application::RunFrame();

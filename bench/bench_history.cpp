@@ -10,6 +10,7 @@
 //   - paging a year back (the calendar painted again).
 //
 //   build/bench/bench_history [--openings N]
+#include "AppBench.h"
 #include "app/config/ConfigData.h"
 #include "app/data/HistoryTable.h"
 #include "app/data/UserDataManager.h"
@@ -49,14 +50,6 @@ double MsOf(const std::function<void()>& work)
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
 // Frame work of `frames` drawn frames.
@@ -121,23 +114,14 @@ int main(int argc, char** argv)
     for (int i = 0; i < 10; ++i)
         paintMs.push_back(MsOf([&] { (void)YearCalendar(2026).Paint(byDay, today, today, 334, 207); }));
 
-    WireApp();
-    PanelClasses::SetLogic("LoadingLogic", {});
     engine::ApplicationOptions options;
     options.headless = true;
     options.windowWidth = 405;
     options.windowHeight = 877;
-    if (!engine::Application::Open(options, error)) {
+    if (!OpenAppOnStartScene(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
-    if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
-        std::fprintf(stderr, "start scene: %s\n", error.c_str());
-        return 1;
-    }
-    for (int i = 0; i < 300 && ConfigData::Instance().SceneArr().empty(); ++i)
-        engine::Application::RunFrame();
 
     UIPanelManager& panels = UIPanelManager::Instance();
     panels.OpenPanel(PanelType::MainPanel);

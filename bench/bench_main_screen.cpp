@@ -18,6 +18,7 @@
 //   build/bench/bench_main_screen [--strike-seconds S] [--idle-seconds S] [--strike-rate N] [--window]
 // (bench/figures.sh runs it with a shorter strike and no idle phase.) --window
 // runs it in a window on $DISPLAY, drawn the way a user's is (--renderer auto).
+#include "AppBench.h"
 #include "app/config/ConfigData.h"
 #include "app/data/UserDataManager.h"
 #include "app/startup/AppWiring.h"
@@ -64,16 +65,6 @@ const auto processStart = Clock::now();
 
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
 double CpuSeconds()
 {
     rusage usage{};
@@ -86,15 +77,6 @@ double ThreadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return 1e3 * double(now.tv_sec) + 1e-6 * double(now.tv_nsec);
-}
-
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
 }
 
 bool Open(std::optional<float> fixedStep, bool window)

@@ -1,0 +1,55 @@
+#pragma once
+// What the whole-app benchmarks share: the app opened in-process on its real
+// start scene with the tables loaded, and the resident memory and percentiles
+// of the figures they print.
+#include "app/config/ConfigData.h"
+#include "app/startup/AppWiring.h"
+#include "app/ui/PanelClasses.h"
+#include "engine/app/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The process's resident memory in KiB, -1 when /proc does not tell.
+inline long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// The value at fraction `p` (0 to 1) of the sorted values; 0 for none.
+inline double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+// Opens the app with `options` on the start scene, without the loading
+// screen's logic, and runs frames until the tables are in. False with the
+// reason in `error`.
+inline bool OpenAppOnStartScene(const engine::ApplicationOptions& options, std::string& error)
+{
+    WireApp();
+    PanelClasses::SetLogic("LoadingLogic", {});
+    if (!engine::Application::Open(options, error))
+        return false;
+    auto scene = engine::Resources::LoadTemplate("Scenes/Game");
+    if (!scene || !engine::TemplateBuilder::Build(scene->root, scene->path, nullptr, error)) {
+        error = "start scene: " + error;
+        return false;
+    }
+    for (int i = 0; i < 300 && ConfigData::Instance().SceneArr().empty(); ++i)
+        engine::Application::RunFrame();
+    return true;
+}
