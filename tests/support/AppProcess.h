@@ -37,9 +37,10 @@ public:
         return Run("--headless --data-dir " + DataDir() + " --script " + file + " " + extraArgs);
     }
 
-    static AppRun Run(const std::string& args)
+    // A prefix runs before the binary in the same shell command (cd, env, a wrapper).
+    static AppRun Run(const std::string& args, const std::string& prefix = "")
     {
-        CommandResult run = RunCommand(std::string(WOODENFISH_BINARY) + " " + args);
+        CommandResult run = RunCommand(prefix + " " + WOODENFISH_BINARY + " " + args);
         return {run.exitCode, run.output};
     }
 
