@@ -1,11 +1,14 @@
 // Every text we ship, set in lines at three widths with the app's font: the
 // reader's pieces of every scripture and every text of the screens'
 // templates. No line starts with closing punctuation or ends with opening
-// punctuation, and no line is wider than its width.
+// punctuation, and no line is wider than its width. And every text the app
+// shows (those, the tables' names and the sentences of its code) breaks by
+// the plain rules (the browser's) where it breaks by ICU's (the desktop's).
 #include "app/screens/scripture/ConfucianPanel.h"
 #include "app/screens/scripture/TextPieces.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/LineBreaker.h"
+#include "engine/render/UnicodeLineBreaks.h"
 
 #include "support/CaseNames.h"
 
@@ -13,8 +16,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +59,69 @@ std::vector<std::string> ShippedTexts()
         if (entry.path().extension() == ".json")
             CollectTexts(nlohmann::json::parse(ReadFile(entry.path()), nullptr, false), texts);
     return texts;
+}
+
+// The names in the tables (every cell of every row after the header).
+std::vector<std::string> TableTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(WOODENFISH_ASSET_DIR) / "tables")) {
+        std::istringstream rows(ReadFile(entry.path()));
+        std::string row;
+        std::getline(rows, row);
+        while (std::getline(rows, row)) {
+            std::istringstream cells(row);
+            for (std::string cell; std::getline(cells, cell, ',');)
+                texts.push_back(cell);
+        }
+    }
+    return texts;
+}
+
+// The string literals of the app's code that hold more than ASCII: its tips and labels.
+std::vector<std::string> CodeSentences()
+{
+    std::vector<std::string> texts;
+    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    const std::filesystem::path app = std::filesystem::path(WOODENFISH_ASSET_DIR) / "../app";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(app)) {
+        const std::string code = ReadFile(entry.path());
+        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
+            std::string text = (*it)[1];
+            if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                texts.push_back(std::move(text));
+        }
+    }
+    return texts;
+}
+
+std::string Lines(const std::string& text, const std::vector<engine::BreakOpportunity>& breaks)
+{
+    std::string lines;
+    std::size_t start = 0;
+    for (const engine::BreakOpportunity& b : breaks) {
+        lines += "[" + text.substr(start, b.offset - start) + (b.mandatory ? "]! " : "] ");
+        start = b.offset;
+    }
+    return lines;
+}
+
+TEST(ShippedTextBreaks, ThePlainRulesBreakEveryShownTextWhereIcuDoes)
+{
+    std::vector<std::string> texts = ShippedTexts();
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(WOODENFISH_ASSET_DIR) / "install/Book"))
+        texts.push_back(ReadFile(entry.path()));
+    const std::vector<std::string> tables = TableTexts(), sentences = CodeSentences();
+    ASSERT_GT(tables.size(), 30u);
+    ASSERT_GT(sentences.size(), 30u);
+    texts.insert(texts.end(), tables.begin(), tables.end());
+    texts.insert(texts.end(), sentences.begin(), sentences.end());
+    for (const std::string& text : texts) {
+        const auto icu = engine::UnicodeLineBreaks::ByIcu(text);
+        ASSERT_TRUE(icu) << "the desktop build has ICU's line rules";
+        const std::string plain = Lines(text, engine::UnicodeLineBreaks::Plain(text));
+        EXPECT_EQ(plain, Lines(text, *icu));
+    }
 }
 
 char32_t FirstCodePoint(std::string_view text)
