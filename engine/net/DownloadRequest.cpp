@@ -260,7 +260,9 @@ std::shared_ptr<AudioClip> DownloadRequest::AudioClip() const
 {
     if (!clip_ && audio_) {
         std::string name = url_.substr(url_.find_last_of('/') + 1);
-        clip_ = engine::AudioClip::Decode(audio_->bytes.data(), audio_->bytes.size(), name.substr(0, name.rfind('.')));
+        // The clip shares the downloaded bytes and decodes them as it plays.
+        engine::AudioClip::Bytes bytes(audio_, &audio_->bytes);
+        clip_ = engine::AudioClip::Stream(std::move(bytes), name.substr(0, name.rfind('.')));
     }
     return clip_;
 }
