@@ -88,13 +88,17 @@ try {
   const work = await app.page.evaluate(() => Module.frameWorkMs);
   console.log(`frame work while striking (${strikes} taps, ${work.length} frames, 412 x 915 at 2.625): ` +
     `median ${median(work).toFixed(2)} ms, p99 ${percentile(work, 0.99).toFixed(2)} ms, max ${Math.max(...work).toFixed(2)} ms`);
+  await app.page.close();
 
+  // A first play fetches its recording from the site.
+  const again = await web.openApp(browser.context, server.url);
+  await again.page.waitForFunction(() => /^\d+$/.test((Module.shownTexts || {}).DayValue || ''), null, { timeout: 30000, polling: 50 });
   const beforePlay = server.sent();
-  await web.tap(app, 'ConfucianBtn');
-  await web.waitFor(app.page, 'ConfucianPanel');
+  await web.tap(again, 'ConfucianBtn');
+  await web.waitFor(again.page, 'ConfucianPanel');
   await web.sleep(400);
-  await web.tap(app, 'PlayBtn#3');
-  await web.recordingPlays(app.page);
+  await web.tap(again, 'PlayBtn#3');
+  await web.recordingPlays(again.page);
   console.log(`first play of recording 3: ${((server.sent() - beforePlay) / 1e6).toFixed(2)} MB sent by the server`);
 } finally {
   await browser.close();
