@@ -45,7 +45,7 @@ begin "installing xvfb and xauth (the idle window's display)"
 "$root/scripts/install-deps.sh" xvfb xauth
 begin "building"
 mkdir -p "$build"
-TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board" \
+TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board bench_seed_history" \
   "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build/figures-build.log" 2>&1 || fail "$build/figures-build.log"
 app=$build/woodenfish
 floor=$build/bench/floor/woodenfish_floor
@@ -86,6 +86,20 @@ measure_app() {
 measure_anchor() {
   run "$probe" "pixels read" -- "$floor" pixels "$font" "$svg" --hold
   keep start anchor "$(value marker_ms)"
+}
+alternate
+
+begin "1b. start to first drawn frame over fifty years of history"
+cp -a "$work/signed-in" "$work/fifty-years"
+run "$build/bench/bench_seed_history" "$work/fifty-years" 50
+measure_app() {
+  rm -rf "$work/data"; cp -a "$work/fifty-years" "$work/data"
+  run "$probe" "First frame drawn" --log "$work/app.log" -- "$app" --headless --verbose --data-dir "$work/data"
+  keep startfifty app "$(value marker_ms)"
+}
+measure_anchor() {
+  run "$probe" "pixels read" -- "$floor" pixels "$font" "$svg" --hold
+  keep startfifty anchor "$(value marker_ms)"
 }
 alternate
 
@@ -248,6 +262,7 @@ echo
 echo "Figures, $runs alternating runs each (min median max), $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD)"
 printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' figure unit app anchor "ratio app/anchor" goal result
 row start "start to first drawn frame" ms "ratio <= 1.5" "ratio <= 1.5"
+row startfifty "start, fifty years of history" ms "ratio <= 1.3" "ratio <= 1.3"
 for kind in "" fast window windowfast; do
   case $kind in
     "") what="striking 20/s" ;;

@@ -13,6 +13,7 @@ constexpr const char* WriteSql =
     " ON CONFLICT(day) DO UPDATE SET strikes = max(strikes, excluded.strikes),"
     " automatic = max(automatic, excluded.automatic), granted = max(granted, excluded.granted)";
 constexpr const char* ReadSql = "SELECT day, strikes, automatic, granted FROM merit_days ORDER BY day";
+constexpr const char* ReadDaySql = "SELECT day, strikes, automatic, granted FROM merit_days WHERE day = ?1";
 constexpr const char* ExistsSql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'merit_days'";
 
 std::int64_t Whole(const engine::StoreValue& value)
@@ -36,7 +37,14 @@ std::vector<engine::StoreStatement> HistoryTable::Writes(const std::vector<Merit
     return statements;
 }
 
-std::optional<std::vector<MeritDay>> HistoryTable::ReadAll()
+std::optional<std::vector<MeritDay>> HistoryTable::ReadAll() { return Read({ReadSql, {}}); }
+
+std::optional<std::vector<MeritDay>> HistoryTable::ReadDay(int day)
+{
+    return Read({ReadDaySql, {MeritDay::DateText(day)}});
+}
+
+std::optional<std::vector<MeritDay>> HistoryTable::Read(const engine::StoreStatement& query)
 {
     // Only read: a write lock held elsewhere (the record's writer, another
     // process) does not keep the history from being read. The table is made
@@ -46,7 +54,7 @@ std::optional<std::vector<MeritDay>> HistoryTable::ReadAll()
         return std::nullopt;
     if (exists->size() != 1 || exists->front().empty() || Whole(exists->front()[0]) == 0)
         return std::vector<MeritDay>{};
-    auto rows = engine::KeyValueStore::Query({ReadSql, {}});
+    auto rows = engine::KeyValueStore::Query(query);
     if (!rows)
         return std::nullopt;
     std::vector<MeritDay> days;

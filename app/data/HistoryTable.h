@@ -22,4 +22,9 @@ public:
     static std::vector<engine::StoreStatement> Writes(const std::vector<MeritDay>& changed);
     // Every stored day in date order, or none when the store cannot be read.
     static std::optional<std::vector<MeritDay>> ReadAll();
+    // The stored row of `day` (no row: empty), or none when the store cannot be read.
+    static std::optional<std::vector<MeritDay>> ReadDay(int day);
+
+private:
+    static std::optional<std::vector<MeritDay>> Read(const engine::StoreStatement& query);
 };

@@ -23,22 +23,40 @@ void MeritHistory::Load()
     if (!stored)
         return;
     loaded = true;
-    for (const MeritDay& row : *stored) {
-        auto [entry, added] = days.try_emplace(row.day, row);
-        if (added)
-            continue;
-        MeritDay& day = entry->second;
-        day.strikes = std::max(day.strikes, row.strikes);
-        day.automatic = std::max(day.automatic, row.automatic);
-        day.granted = std::max(day.granted, row.granted);
-    }
+    readDays.clear();
+    for (const MeritDay& row : *stored)
+        Merge(row);
+}
+
+bool MeritHistory::LoadDay(int day)
+{
+    if (Knows(day))
+        return true;
+    auto stored = HistoryTable::ReadDay(day);
+    if (!stored)
+        return false;
+    readDays.insert(day);
+    for (const MeritDay& row : *stored)
+        Merge(row);
+    return true;
+}
+
+void MeritHistory::Merge(const MeritDay& row)
+{
+    auto [entry, added] = days.try_emplace(row.day, row);
+    if (added)
+        return;
+    MeritDay& day = entry->second;
+    day.strikes = std::max(day.strikes, row.strikes);
+    day.automatic = std::max(day.automatic, row.automatic);
+    day.granted = std::max(day.granted, row.granted);
 }
 
 void MeritHistory::Add(int day, MeritSource source, int value)
 {
     if (value <= 0)
         return;
-    Load();
+    LoadDay(day);
     MeritDay& entry = days.try_emplace(day, MeritDay{day}).first->second;
     std::int64_t& count = source == MeritSource::Strike       ? entry.strikes
                         : source == MeritSource::AutoStrike ? entry.automatic
@@ -65,8 +83,7 @@ void MeritHistory::MarkStored(const std::vector<MeritDay>& written)
 
 bool MeritHistory::KeepUpWith(int day, std::int64_t merit)
 {
-    Load();
-    if (!loaded)
+    if (!LoadDay(day))
         return false;
     MeritDay& entry = days.try_emplace(day, MeritDay{day}).first->second;
     const std::int64_t missing = merit - entry.Merit();

@@ -72,8 +72,9 @@ bool UserDataManager::KeepHistoryUp()
     // The day's row catches up with a record whose file was written, and the
     // process killed, before the writer committed the row with the mirror; or
     // with the strikes counted while the history could not be read.
-    const bool raised = history.KeepUpWith(MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp)), userData->dayValue);
-    historyKeptUp = history.IsLoaded();
+    const int day = MeritDay::DayOf(LocalTimestamp::ToLocal(userData->lastTimestamp));
+    const bool raised = history.KeepUpWith(day, userData->dayValue);
+    historyKeptUp = history.Knows(day);
     return raised;
 }
 

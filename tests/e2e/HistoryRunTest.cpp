@@ -10,12 +10,6 @@
 
 #include <string>
 
-namespace {
-
-const std::string SmallFrame = "--size 90x195";
-
-} // namespace
-
 TEST(HistoryRun, StrikesEitherSideOfMidnightAreTwoDaysAfterARestart)
 {
     AppProcess app;
@@ -25,7 +19,7 @@ TEST(HistoryRun, StrikesEitherSideOfMidnightAreTwoDaysAfterARestart)
                                      "wait 8\n"
                                      "press Mask\nwait 0.3\npress Mask\nwait 0.3\npress Mask\nwait 0.3\n"
                                      "expect DayValue 3\nexpect TotalValue 5\nquit\n",
-                                 SmallFrame + " --clock 2026-12-23T23:59:50");
+                                 AppProcess::SmallFrame + " --clock 2026-12-23T23:59:50");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     const std::string csv = app.Folder() + "/days.csv";
@@ -41,7 +35,7 @@ TEST(HistoryRun, StrikesEitherSideOfMidnightAreTwoDaysAfterARestart)
 
     // The next day's run shows both in its streak, opened with the H key.
     AppRun second = app.RunScript(AppProcess::ReopenScript + "key h\nwait 0.3\nexpect StreakValue 2\nexpect LongestValue 2 天\nquit\n",
-                                  SmallFrame + " --clock 2026-12-24T09:00:00");
+                                  AppProcess::SmallFrame + " --clock 2026-12-24T09:00:00");
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 

@@ -12,6 +12,8 @@
 
 #include <map>
 
+using engine::LogType;
+
 namespace {
 
 class MeritHistoryTest : public StoreFixture {
@@ -195,4 +197,29 @@ TEST_F(MeritHistoryTest, ChangedDaysStayChangedUntilTheirCountsWereStored)
     history.Add(day, MeritSource::Strike, 0);
     history.Add(day, MeritSource::Strike, -5);
     EXPECT_EQ(history.Days().at(day).strikes, 2) << "only merit gained counts";
+}
+
+TEST_F(MeritHistoryTest, AStartOverALongHistoryReadsOnlyItsDayAndLosesNoneOfTheRest)
+{
+    const int today = Day(2026, 5, 5);
+    std::vector<MeritDay> years;
+    for (int day = today - 3650; day <= today; ++day)
+        years.push_back({day, 10, 1, 0});
+    ASSERT_TRUE(engine::KeyValueStore::Run(HistoryTable::Writes(years)));
+    // A damaged row far back warns only when the whole table is read.
+    ASSERT_TRUE(engine::KeyValueStore::Run({{"INSERT INTO merit_days VALUES('not a day', 1, 0, 0)", {}}}));
+    Start();
+    Manager().UpdateDayValue(2);
+    EXPECT_EQ(log.Count(LogType::Warning), 0) << "the start read the whole table";
+
+    // The strike went on from today's stored row, in memory and in the table.
+    const std::map<int, MeritDay>& days = Manager().HistoryDays();
+    EXPECT_EQ(log.Count(LogType::Warning), 1) << "every day is read once someone asks for all";
+    EXPECT_EQ(days.size(), years.size());
+    EXPECT_EQ(days.at(today), (MeritDay{today, 12, 1, 0}));
+    EXPECT_EQ(days.at(today - 3650), (MeritDay{today - 3650, 10, 1, 0}));
+    Manager().Flush();
+    EXPECT_EQ(Stored().at(today), (MeritDay{today, 12, 1, 0}));
+    Manager().UpdateDayValue(1);
+    EXPECT_EQ(Manager().HistoryDays().at(today).strikes, 13) << "the whole read counts no day twice";
 }

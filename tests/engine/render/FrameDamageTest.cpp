@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int Width = 160, Height = 120;
+constexpr int FrameWidth = 160, FrameHeight = 120;
 
 std::shared_ptr<Texture> Pattern(int size)
 {
@@ -27,7 +27,7 @@ std::shared_ptr<Texture> Pattern(int size)
     return texture;
 }
 
-void AddRect(DrawList& list, const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1,
+void AddTexturedRect(DrawList& list, const std::shared_ptr<Texture>& texture, float x0, float y0, float x1, float y1,
              Color color = {1, 1, 1, 1})
 {
     Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
@@ -55,7 +55,7 @@ struct DamageCase {
 
 bool Covers(const std::vector<PixelRect>& rects, Vector2 point)
 {
-    int x = int(point.x), row = Height - 1 - int(point.y);
+    int x = int(point.x), row = FrameHeight - 1 - int(point.y);
     for (const PixelRect& r : rects)
         if (x >= r.x && x < r.x + r.width && row >= r.y && row < r.y + r.height)
             return true;
@@ -69,7 +69,7 @@ TEST_P(FrameDamageBetween, CoversWhatChangedAndLeavesTheRest)
     const DamageCase& c = GetParam();
     DrawList before, after;
     c.build(before, after);
-    auto rects = FrameDamage::Between(before.Pieces(), after.Pieces(), Width, Height);
+    auto rects = FrameDamage::Between(before.Pieces(), after.Pieces(), FrameWidth, FrameHeight);
     for (Vector2 point : c.damaged)
         EXPECT_TRUE(Covers(rects, point)) << "(" << point.x << ", " << point.y << ") is not redrawn";
     for (Vector2 point : c.kept)
@@ -90,52 +90,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"NothingChanged",
                    [](DrawList& b, DrawList& a) {
-                       AddRect(b, Sprite, 10, 10, 30, 30);
-                       AddRect(a, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(b, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(a, Sprite, 10, 10, 30, 30);
                    },
                    {},
                    {{20, 20}, {100, 100}}},
         DamageCase{"AQuadMovesBothPlacesAreRedrawn",
                    [](DrawList& b, DrawList& a) {
-                       AddRect(b, nullptr, 0, 0, 160, 120, {0, 0, 0, 1});
-                       AddRect(b, Sprite, 10, 10, 30, 30);
-                       AddRect(a, nullptr, 0, 0, 160, 120, {0, 0, 0, 1});
-                       AddRect(a, Sprite, 100, 70, 120, 90);
+                       AddTexturedRect(b, nullptr, 0, 0, 160, 120, {0, 0, 0, 1});
+                       AddTexturedRect(b, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(a, nullptr, 0, 0, 160, 120, {0, 0, 0, 1});
+                       AddTexturedRect(a, Sprite, 100, 70, 120, 90);
                    },
                    {{20, 20}, {110, 80}},
                    {{150, 10}, {10, 110}, {60, 50}}},
         DamageCase{"AQuadAppearsInTheMiddleOfTheList",
                    [](DrawList& b, DrawList& a) {
-                       AddRect(b, Sprite, 10, 10, 30, 30);
-                       AddRect(b, Other, 120, 80, 140, 100);
-                       AddRect(a, Sprite, 10, 10, 30, 30);
-                       AddRect(a, nullptr, 60, 40, 80, 60, {1, 0, 0, 1});
-                       AddRect(a, Other, 120, 80, 140, 100);
+                       AddTexturedRect(b, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(b, Other, 120, 80, 140, 100);
+                       AddTexturedRect(a, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(a, nullptr, 60, 40, 80, 60, {1, 0, 0, 1});
+                       AddTexturedRect(a, Other, 120, 80, 140, 100);
                    },
                    {{70, 50}},
                    {{20, 20}, {130, 90}}},
         DamageCase{"TwoOverlappingQuadsSwapOrder",
                    [](DrawList& b, DrawList& a) {
-                       AddRect(b, Sprite, 10, 10, 50, 50);
-                       AddRect(b, Other, 30, 30, 70, 70);
-                       AddRect(a, Other, 30, 30, 70, 70);
-                       AddRect(a, Sprite, 10, 10, 50, 50);
+                       AddTexturedRect(b, Sprite, 10, 10, 50, 50);
+                       AddTexturedRect(b, Other, 30, 30, 70, 70);
+                       AddTexturedRect(a, Other, 30, 30, 70, 70);
+                       AddTexturedRect(a, Sprite, 10, 10, 50, 50);
                    },
                    {{40, 40}},
                    {{120, 100}}},
         DamageCase{"ATexturesPixelsChange",
                    [](DrawList& b, DrawList& a) {
                        static auto changing = Pattern(16);
-                       AddRect(b, changing, 10, 10, 30, 30);
+                       AddTexturedRect(b, changing, 10, 10, 30, 30);
                        changing->MarkChanged();
-                       AddRect(a, changing, 10, 10, 30, 30);
+                       AddTexturedRect(a, changing, 10, 10, 30, 30);
                    },
                    {{20, 20}},
                    {{100, 100}}},
         DamageCase{"AColourFades",
                    [](DrawList& b, DrawList& a) {
-                       AddRect(b, Sprite, 10, 10, 30, 30, {1, 1, 1, 1});
-                       AddRect(a, Sprite, 10, 10, 30, 30, {1, 1, 1, 0.5f});
+                       AddTexturedRect(b, Sprite, 10, 10, 30, 30, {1, 1, 1, 1});
+                       AddTexturedRect(a, Sprite, 10, 10, 30, 30, {1, 1, 1, 0.5f});
                    },
                    {{20, 20}},
                    {{100, 100}}},
@@ -144,17 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                        b.SetClip(RectArea{20, 20, 60, 40});
                        a.SetClip(RectArea{20, 20, 60, 40});
                        for (int row = 0; row < 6; ++row) {
-                           AddRect(b, Sprite, 20, float(row * 20), 80, float(row * 20 + 18));
-                           AddRect(a, Sprite, 20, float(row * 20 + 7), 80, float(row * 20 + 25));
+                           AddTexturedRect(b, Sprite, 20, float(row * 20), 80, float(row * 20 + 18));
+                           AddTexturedRect(a, Sprite, 20, float(row * 20 + 7), 80, float(row * 20 + 25));
                        }
                    },
                    {{50, 40}},
                    {{50, 100}, {50, 5}, {120, 40}}},
         DamageCase{"APieceOffTheFrameDamagesNothing",
                    [](DrawList& b, DrawList& a) {
-                       AddRect(b, Sprite, 10, 10, 30, 30);
-                       AddRect(a, Sprite, 10, 10, 30, 30);
-                       AddRect(a, Sprite, 300, 300, 320, 320);
+                       AddTexturedRect(b, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(a, Sprite, 10, 10, 30, 30);
+                       AddTexturedRect(a, Sprite, 300, 300, 320, 320);
                    },
                    {},
                    {{20, 20}, {159, 119}}}),
@@ -176,8 +176,8 @@ TEST_P(RedrawOnlyWhereChanged, GivesThePixelsOfAWholeRedraw)
     const RedrawCase& c = GetParam();
     const Color clear{0.1f, 0.2f, 0.3f, 1};
     Renderer kept, whole;
-    ASSERT_TRUE(kept.CreateHeadless(Width, Height));
-    ASSERT_TRUE(whole.CreateHeadless(Width, Height));
+    ASSERT_TRUE(kept.CreateHeadless(FrameWidth, FrameHeight));
+    ASSERT_TRUE(whole.CreateHeadless(FrameWidth, FrameHeight));
     int partial = 0;
     for (int step = 0; step < 12; ++step) {
         DrawList list;
@@ -202,35 +202,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RedrawCase{"ASpriteSlidesOverStretchedPictures",
                    [](DrawList& list, int step) {
-                       AddRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
-                       AddRect(list, Sprite, 40.25f, 30.75f, 70.5f, 61);
-                       AddRect(list, Other, 10 + 7.3f * float(step), 40.6f, 31 + 7.3f * float(step), 62.1f,
+                       AddTexturedRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
+                       AddTexturedRect(list, Sprite, 40.25f, 30.75f, 70.5f, 61);
+                       AddTexturedRect(list, Other, 10 + 7.3f * float(step), 40.6f, 31 + 7.3f * float(step), 62.1f,
                                {1, 0.5f, 0.5f, 0.9f});
                    }},
         RedrawCase{"ATurnedPictureRisesByWholePixels",
                    [](DrawList& list, int step) {
-                       AddRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
+                       AddTexturedRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
                        AddTurned(list, Sprite, 60, float(10 + 6 * step), 24, 17);
                    }},
         RedrawCase{"AQuadTurnsAboutItsCorner",
                    [](DrawList& list, int step) {
-                       AddRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
+                       AddTexturedRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
                        AddTurned(list, Sprite, 80.4f, 40.7f, 40, -30 + 5.5f * float(step));
                    }},
         RedrawCase{"AClippedListScrolls",
                    [](DrawList& list, int step) {
-                       AddRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
+                       AddTexturedRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
                        list.PushClip({20.5f, 20.5f, 90, 60});
                        for (int row = 0; row < 8; ++row) {
                            float y = float(row * 16) - 3.4f * float(step);
-                           AddRect(list, Sprite, 22, y, 100.5f, y + 14.5f);
+                           AddTexturedRect(list, Sprite, 22, y, 100.5f, y + 14.5f);
                        }
                        list.PopClip();
                    }},
         RedrawCase{"APlainFillChangesColourBeside",
                    [](DrawList& list, int step) {
-                       AddRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
-                       AddRect(list, nullptr, 100, 10, 150, 50, {float(step) / 11, 0.3f, 0.2f, 0.7f});
+                       AddTexturedRect(list, Backdrop, 0, 0, 160.5f, 119.25f);
+                       AddTexturedRect(list, nullptr, 100, 10, 150, 50, {float(step) / 11, 0.3f, 0.2f, 0.7f});
                    }}),
     CaseName{});
 

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+const Rgba kSolidRed{255, 0, 0, 255}, kSolidGreen{0, 255, 0, 255};
 
 // A 6 x 4 texture that draws itself red, counting its drawings.
 struct CountedDrawing {
@@ -39,7 +39,7 @@ TEST(TextureOnDemand, KnowsItsSizeBeforeDrawingAndDrawsOnce)
     EXPECT_EQ(drawing.drawings, 0);
     EXPECT_FALSE(drawing.texture->HasPixelsInMemory());
 
-    EXPECT_TRUE(PixelAt(*drawing.texture, 5, 3).Near(kRed));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 5, 3).Near(kSolidRed));
     EXPECT_TRUE(drawing.texture->GetPixel(0, 0).r > 0.99f);
     EXPECT_EQ(drawing.drawings, 1);
 }
@@ -51,7 +51,7 @@ TEST(TextureOnDemand, ReleasedPixelsAreDrawnAgainWhenAskedFor)
     drawing.texture->ReleaseRemakeablePixels();
     EXPECT_FALSE(drawing.texture->HasPixelsInMemory());
     EXPECT_EQ(drawing.texture->Width(), 6);
-    EXPECT_TRUE(PixelAt(*drawing.texture, 2, 1).Near(kRed));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 2, 1).Near(kSolidRed));
     EXPECT_EQ(drawing.drawings, 2);
 }
 
@@ -61,8 +61,8 @@ TEST(TextureOnDemand, ChangedPixelsAreKept)
     drawing.texture->SetPixel(1, 1, {0, 1, 0, 1});
     drawing.texture->ReleaseRemakeablePixels();
     EXPECT_TRUE(drawing.texture->HasPixelsInMemory());
-    EXPECT_TRUE(PixelAt(*drawing.texture, 1, 1).Near(kGreen));
-    EXPECT_TRUE(PixelAt(*drawing.texture, 0, 0).Near(kRed));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 1, 1).Near(kSolidGreen));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 0, 0).Near(kSolidRed));
     EXPECT_EQ(drawing.drawings, 1);
 }
 
@@ -89,7 +89,7 @@ TEST(TextureDrawnAhead, IsTheSamePictureDrawnOnce)
         EXPECT_TRUE(PixelAt(*ahead.texture, x, 2).Near(PixelAt(*inline_.texture, x, 2), 0)) << x;
     ahead.texture->ReleaseRemakeablePixels();
     EXPECT_FALSE(ahead.texture->HasPixelsInMemory());
-    EXPECT_TRUE(PixelAt(*ahead.texture, 0, 0).Near(kRed));
+    EXPECT_TRUE(PixelAt(*ahead.texture, 0, 0).Near(kSolidRed));
     EXPECT_EQ(ahead.drawings, 2);
 }
 
@@ -99,8 +99,8 @@ TEST(TextureDrawnAhead, ChangesWaitForTheDrawingAndAreKept)
     drawing.texture->DrawAhead();
     drawing.texture->SetPixel(0, 0, {0, 1, 0, 1});
     drawing.texture->ReleaseRemakeablePixels();
-    EXPECT_TRUE(PixelAt(*drawing.texture, 0, 0).Near(kGreen));
-    EXPECT_TRUE(PixelAt(*drawing.texture, 1, 0).Near(kRed));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 0, 0).Near(kSolidGreen));
+    EXPECT_TRUE(PixelAt(*drawing.texture, 1, 0).Near(kSolidRed));
     EXPECT_EQ(drawing.drawings, 1);
 }
 
@@ -161,7 +161,7 @@ TEST_F(UploadedDrawing, LetsItsPixelsGoAndKeepsShowing)
     EXPECT_EQ(drawing.drawings, 1);
     for (int x = 0; x < 16; x += 5)
         EXPECT_TRUE(PixelAt(*second, x, 8).Near(PixelAt(*first, x, 8), 0)) << x;
-    EXPECT_TRUE(PixelAt(*second, 8, 8).Near(kRed));
+    EXPECT_TRUE(PixelAt(*second, 8, 8).Near(kSolidRed));
 }
 
 // A drawing laid out at another size is stretched from its upload once its
@@ -196,10 +196,10 @@ TEST_F(UploadedDrawing, StretchedAfterItsPixelsWentLooksTheSame)
 TEST_F(UploadedDrawing, AMadeTextureKeepsItsPixels)
 {
     auto made = Texture::Create(4, 4, "made");
-    FillTexture(*made, kGreen);
+    FillTexture(*made, kSolidGreen);
     DrawFrame(made);
     EXPECT_TRUE(made->HasPixelsInMemory());
-    EXPECT_TRUE(PixelAt(*made, 1, 1).Near(kGreen));
+    EXPECT_TRUE(PixelAt(*made, 1, 1).Near(kSolidGreen));
 }
 
 TEST_F(UploadedDrawing, AChangeAfterTheUploadIsShown)
@@ -209,7 +209,7 @@ TEST_F(UploadedDrawing, AChangeAfterTheUploadIsShown)
     drawing.texture->Fill({0, 1, 0, 1});
     auto frame = DrawFrame(drawing.texture);
     EXPECT_EQ(renderer.Stats().uploads, 1);
-    EXPECT_TRUE(PixelAt(*frame, 8, 8).Near(kGreen)) << PixelAt(*frame, 8, 8);
+    EXPECT_TRUE(PixelAt(*frame, 8, 8).Near(kSolidGreen)) << PixelAt(*frame, 8, 8);
 }
 
 // An SVG file is read once: moved or deleted after loading, it still draws.
@@ -222,9 +222,9 @@ TEST(SvgOnDemand, DrawsFromTheTextItReadAtLoading)
     ASSERT_TRUE(texture);
     std::filesystem::remove(path);
     EXPECT_EQ(texture->Width(), 20);
-    EXPECT_TRUE(PixelAt(*texture, 19, 19).Near(kRed));
+    EXPECT_TRUE(PixelAt(*texture, 19, 19).Near(kSolidRed));
     texture->ReleaseRemakeablePixels();
-    EXPECT_TRUE(PixelAt(*texture, 10, 10).Near(kRed));
+    EXPECT_TRUE(PixelAt(*texture, 10, 10).Near(kSolidRed));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float Step = 1.0f / 90;
+constexpr float TweenStep = 1.0f / 90;
 
 class TweensTest : public SceneFixture {
 protected:
@@ -62,7 +62,7 @@ TEST_F(TweensTest, LinearValueTweenEndsExactlyAtItsDuration)
 TEST_F(TweensTest, FromIsShownAtOnceAndTheFirstStepComesNextFrame)
 {
     node->SetLocalScale({1, 1, 1});
-    Time::Advance(Step); // created during a frame, as a component's Update would
+    Time::Advance(TweenStep); // created during a frame, as a component's Update would
     Tweens::ScaleTo(node, 1.0f, 0.3f).From(0.0f).SetEase(Ease::OutBounce);
     EXPECT_EQ(node->LocalScale(), Vector3(0, 0, 0));
     Tweens::Update();
