@@ -4,5 +4,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Only the packages the app needs; the tests' own come with scripts/test.sh.
-DEPS=app TARGETS=woodenfish "$root/scripts/build.sh" -DWOODENFISH_TESTS=OFF
+DEPS=app TARGETS=woodenfish "$root/scripts/build.sh"
 exec "${BUILD_DIR:-$root/build}/woodenfish" "$@"

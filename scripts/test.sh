@@ -15,7 +15,7 @@ jobs=${JOBS:-$(nproc)}
 started=$SECONDS
 phase() { echo "test.sh: $1 took $((SECONDS - started)) s"; started=$SECONDS; }
 
-JOBS=$jobs "$root/scripts/build.sh" -DWOODENFISH_TESTS=ON -DWOODENFISH_BENCH=OFF
+JOBS=$jobs "$root/scripts/build.sh" -DWOODENFISH_BENCH=OFF
 phase "the build"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j"$jobs" --timeout 600)
 phase "the tests"
