@@ -6,7 +6,7 @@ set -euo pipefail
 
 app_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libmpg123-dev
   libfontconfig-dev fonts-wqy-microhei libicu-dev
   libcurl4-openssl-dev ca-certificates
   libtweeny-dev nlohmann-json3-dev nettle-dev libsqlite3-dev
