@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-using namespace engine;
-
 namespace {
+
+using engine::BreakOpportunity;
 
 std::vector<std::pair<std::size_t, bool>> Pairs(const std::vector<BreakOpportunity>& breaks)
 {
@@ -28,18 +28,18 @@ struct TextCase {
     friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PlainRulesAgainstIcu : public ::testing::TestWithParam<TextCase> {};
+class UnicodeLineBreaks : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(PlainRulesAgainstIcu, BreakWhereIcuBreaks)
+TEST_P(UnicodeLineBreaks, ThePlainRulesBreakWhereIcuBreaks)
 {
     const std::string& text = GetParam().text;
-    const std::optional<std::vector<BreakOpportunity>> icu = UnicodeLineBreaks::ByIcu(text);
+    const std::optional<std::vector<BreakOpportunity>> icu = engine::UnicodeLineBreaks::ByIcu(text);
     ASSERT_TRUE(icu) << "the desktop build has ICU's line rules";
-    EXPECT_EQ(Pairs(UnicodeLineBreaks::Plain(text)), Pairs(*icu)) << text;
+    EXPECT_EQ(Pairs(engine::UnicodeLineBreaks::Plain(text)), Pairs(*icu)) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, PlainRulesAgainstIcu,
+    Texts, UnicodeLineBreaks,
     ::testing::Values(
         TextCase{"ChineseWithPunctuation", "晨钟一响，山色初明。放下昨夜的梦；拾起今朝的心！"},
         TextCase{"BracketsAndTitles", "《心经》（节选）「一念」『清净』【注】〔一〕"},
@@ -58,9 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Emoji", "🙏功德无量🙏 ✨"},
         TextCase{"OpeningAtTheEnd", "见《"},
         TextCase{"ClosingAtTheStart", "。你好"},
-        TextCase{"EmptyOfWords", "……——"}),
+        TextCase{"EmptyOfWords", "……——"},
+        TextCase{"Empty", ""}),
     CaseName());
-
-TEST(PlainRules, AnEmptyTextHasNoBreaks) { EXPECT_TRUE(UnicodeLineBreaks::Plain("").empty()); }
 
 } // namespace

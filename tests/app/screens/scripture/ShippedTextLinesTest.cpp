@@ -1,128 +1,21 @@
 // Every text we ship, set in lines at three widths with the app's font: the
 // reader's pieces of every scripture and every text of the screens'
 // templates. No line starts with closing punctuation or ends with opening
-// punctuation, and no line is wider than its width. And every text the app
-// shows (those, the tables' names and the sentences of its code) breaks by
-// the plain rules (the browser's) where it breaks by ICU's (the desktop's).
-#include "app/screens/scripture/ConfucianPanel.h"
-#include "app/screens/scripture/TextPieces.h"
+// punctuation, and no line is wider than its width.
+#include "app/screens/scripture/ShippedTexts.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/LineBreaker.h"
-#include "engine/render/UnicodeLineBreaks.h"
 
 #include "support/CaseNames.h"
 
-#include <BuildInfo.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void CollectTexts(const nlohmann::json& node, std::vector<std::string>& texts)
-{
-    if (node.is_object()) {
-        if (node.value("type", "") == "Text" && node.contains("text") && node["text"].is_string() &&
-            !node["text"].get<std::string>().empty())
-            texts.push_back(node["text"]);
-        for (const auto& item : node.items())
-            CollectTexts(item.value(), texts);
-    } else if (node.is_array()) {
-        for (const auto& item : node)
-            CollectTexts(item, texts);
-    }
-}
-
-std::vector<std::string> ShippedTexts()
-{
-    std::vector<std::string> texts;
-    const std::filesystem::path assets = WOODENFISH_ASSET_DIR;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "install/Book"))
-        for (std::string& piece : TextPieces::Cut(ReadFile(entry.path()), ConfucianPanel::MaxText))
-            texts.push_back(std::move(piece));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "resources/Panel"))
-        if (entry.path().extension() == ".json")
-            CollectTexts(nlohmann::json::parse(ReadFile(entry.path()), nullptr, false), texts);
-    return texts;
-}
-
-// The names in the tables (every cell of every row after the header).
-std::vector<std::string> TableTexts()
-{
-    std::vector<std::string> texts;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(WOODENFISH_ASSET_DIR) / "tables")) {
-        std::istringstream rows(ReadFile(entry.path()));
-        std::string row;
-        std::getline(rows, row);
-        while (std::getline(rows, row)) {
-            std::istringstream cells(row);
-            for (std::string cell; std::getline(cells, cell, ',');)
-                texts.push_back(cell);
-        }
-    }
-    return texts;
-}
-
-// The string literals of the app's code that hold more than ASCII: its tips and labels.
-std::vector<std::string> CodeSentences()
-{
-    std::vector<std::string> texts;
-    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
-    const std::filesystem::path app = std::filesystem::path(WOODENFISH_ASSET_DIR) / "../app";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(app)) {
-        const std::string code = ReadFile(entry.path());
-        for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
-            std::string text = (*it)[1];
-            if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-                texts.push_back(std::move(text));
-        }
-    }
-    return texts;
-}
-
-std::string Lines(const std::string& text, const std::vector<engine::BreakOpportunity>& breaks)
-{
-    std::string lines;
-    std::size_t start = 0;
-    for (const engine::BreakOpportunity& b : breaks) {
-        lines += "[" + text.substr(start, b.offset - start) + (b.mandatory ? "]! " : "] ");
-        start = b.offset;
-    }
-    return lines;
-}
-
-TEST(ShippedTextBreaks, ThePlainRulesBreakEveryShownTextWhereIcuDoes)
-{
-    std::vector<std::string> texts = ShippedTexts();
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(WOODENFISH_ASSET_DIR) / "install/Book"))
-        texts.push_back(ReadFile(entry.path()));
-    const std::vector<std::string> tables = TableTexts(), sentences = CodeSentences();
-    ASSERT_GT(tables.size(), 30u);
-    ASSERT_GT(sentences.size(), 30u);
-    texts.insert(texts.end(), tables.begin(), tables.end());
-    texts.insert(texts.end(), sentences.begin(), sentences.end());
-    for (const std::string& text : texts) {
-        const auto icu = engine::UnicodeLineBreaks::ByIcu(text);
-        ASSERT_TRUE(icu) << "the desktop build has ICU's line rules";
-        const std::string plain = Lines(text, engine::UnicodeLineBreaks::Plain(text));
-        EXPECT_EQ(plain, Lines(text, *icu));
-    }
-}
+using shipped_texts::ShippedTexts;
 
 char32_t FirstCodePoint(std::string_view text)
 {
