@@ -39,7 +39,6 @@ void PaintManager::InitRenderTexture()
 {
     const int width = std::max(1, engine::Screen::Width()), height = std::max(1, engine::Screen::Height());
     texRender = engine::Texture::Create(width, height, "PaintBoard");
-    saveRender = engine::Texture::Create(width, height, "PaintBoardSave");
     if (texRender)
         Clear(*texRender);
 }
@@ -229,8 +228,7 @@ PaintManager::SaveResult PaintManager::SaveImageFile()
         engine::Log::Error("PaintManager: no picture to save");
         return lastSave;
     }
-    saveRender = texRender->CopyRegion(0, 0, texRender->Width(), texRender->Height(), "PaintBoardSave");
-    lastSave.saved = saveRender && engine::ImageFile::SavePng(*saveRender, lastSave.path);
+    lastSave.saved = engine::ImageFile::SavePng(*texRender, lastSave.path);
     if (!lastSave.saved)
         engine::Log::Error("PaintManager: the picture could not be written to " + lastSave.path);
     return lastSave;

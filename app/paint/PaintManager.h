@@ -105,7 +105,6 @@ public:
 private:
 
     std::shared_ptr<engine::Texture> texRender;   // the picture: screen width × height, RGBA
-    std::shared_ptr<engine::Texture> saveRender;  // the copy a save reads
     engine::Vector3 startPosition;                // last position of the stroke under way
     engine::Vector3 endPosition;                  // current position
     bool strokeUnderWay = false;                  // (0, 0, 0) is a real position, so a flag says it

@@ -49,6 +49,12 @@ void PictureCache::EndFrame()
     }
 }
 
+void PictureCache::DropOf(const Texture* texture)
+{
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = std::get<0>(it->first) == texture ? Drop(it) : std::next(it);
+}
+
 void PictureCache::Clear()
 {
     for (auto& [key, entry] : entries_)

@@ -39,6 +39,8 @@ public:
     // gone, and the least recently used beyond the budget.
     void EndFrame();
     void Clear();
+    // Drops every picture made of `texture`.
+    void DropOf(const Texture* texture);
     std::size_t Size() const { return entries_.size(); }
     std::size_t Bytes() const { return bytes_; }
 
