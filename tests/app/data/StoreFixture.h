@@ -54,6 +54,22 @@ protected:
         engine::FrameSteps::Run(engine::FrameStage::EndOfFrame);
     }
 
+    static UserDataManager& Manager() { return UserDataManager::Instance(); }
+    // What a restart of the app does to the store: the record and the file let go.
+    static void Restart()
+    {
+        UserDataManager::Instance().Release();
+        engine::KeyValueStore::Close();
+    }
+    // Strikes, each in a frame of its own.
+    static void Strike(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            Manager().UpdateDayValue(1);
+            ShowFrame();
+        }
+    }
+
     std::string JsonFolder() const { return folder.Path() + "/json"; }
     std::string FilePath() const { return JsonFolder() + "/woodenfish.tavvel"; }
 
