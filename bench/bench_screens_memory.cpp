@@ -8,6 +8,7 @@
 //   build/bench/bench_screens_memory [--only NAME]
 // (bench/figures.sh runs it for its memory figures.)
 #include "AppBench.h"
+#include "app/audio/AudioManager.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
@@ -16,8 +17,6 @@
 #include "support/TempFolder.h"
 
 #include <cstdio>
-#include <malloc.h>
-#include "engine/render/Renderer.h"
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -27,12 +26,14 @@
 namespace {
 
 struct Visit {
-    const char* name;  // also the figure's key
-    const char* open;  // the script that opens the screen and uses it
-    const char* close; // the script that goes back to the main screen
+    const char* name;     // also the figure's key
+    const char* open;     // the script that opens the screen and uses it
+    const char* close;    // the script that goes back to the main screen
+    bool plays = false;   // a recording plays once it is open
 };
 
-// The board's close button is found before the screen's under it.
+// The board's close button is found before the screen's under it. A recording
+// started on the player plays on after its screen closes, as it does for a person.
 const Visit visits[] = {
     {"pray", "click PrayBtn\nwait 1.5", "click CloseBtn\nwait 1.5"},
     {"music", "click MusicBtn\nwait 0.8", "click CloseBtn\nwait 1.5"},
@@ -42,9 +43,9 @@ const Visit visits[] = {
     {"feedback", "click FeedBackBtn\nwait 0.8", "click CloseBtn\nwait 1.5"},
     {"history", "click DayPlate\nwait 0.8", "click CloseBtn\nwait 1.5"},
     {"scripture", "click ConfucianBtn\nwait 0.8", "click CloseBtn\nwait 1.5"},
-    {"player", "click ConfucianBtn\nwait 0.5\nclick PlayBtn\nwait 4", "click BackBtn\nwait 0.3\nclick CloseBtn\nwait 1.5"},
+    {"player", "click ConfucianBtn\nwait 0.5\nclick PlayBtn\nwait 4", "click BackBtn\nwait 0.3\nclick CloseBtn\nwait 1.5", true},
     {"board", "click ConfucianBtn\nwait 0.5\nclick PlayBtn\nwait 1\nclick CopyBtn\nwait 1.5",
-     "click CloseBtn\nwait 0.3\nclick BackBtn\nwait 0.3\nclick CloseBtn\nwait 1.5"},
+     "click CloseBtn\nwait 0.3\nclick BackBtn\nwait 0.3\nclick CloseBtn\nwait 1.5", true},
 };
 
 // Runs a script to its end in the app's frame loop; false when it failed.
@@ -111,6 +112,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: the screen did not open\n", visit.name);
             return 1;
         }
+        if (visit.plays && !AudioManager::Instance().IsAudioPlaying()) {
+            std::fprintf(stderr, "%s: the recording does not play\n", visit.name);
+            return 1;
+        }
         if (!RunScript(visit.name, visit.close))
             return 1;
         const long backKb = ResidentKb();
@@ -120,7 +125,6 @@ int main(int argc, char** argv)
         }
         worst = std::max(worst, Mb(openKb));
         std::printf("%-10s %8.1f %8.1f\n", visit.name, Mb(openKb), Mb(backKb));
-        { struct mallinfo2 mi = mallinfo2(); std::printf("   heap in use %.1f MB, mapped %.1f MB, free in heap %.1f MB, uploads %.1f MB (%zu)\n", mi.uordblks / 1048576.0, mi.hblkhd / 1048576.0, mi.fordblks / 1048576.0, engine::Application::GetRenderer()->UploadBytes() / 1048576.0, engine::Application::GetRenderer()->UploadCount()); }
         figures += std::string(" ") + visit.name + "_mb=" + std::to_string(Mb(openKb));
     }
     const long afterKb = ResidentKb();

@@ -43,6 +43,27 @@ void PaintManager::InitRenderTexture()
         Clear(*texRender);
 }
 
+const std::shared_ptr<engine::Texture>& PaintManager::OpenPicture()
+{
+    if (!texRender)
+        InitRenderTexture();
+    return texRender;
+}
+
+void PaintManager::LetBlankPictureGo()
+{
+    if (!texRender || undo.CanUndo())
+        return;
+    FlushStamps();
+    for (int row = 0; row < texRender->Height(); ++row) {
+        const std::uint8_t* pixels = texRender->Row(row);
+        for (int x = 0; pixels && x < texRender->Width(); ++x)
+            if (pixels[x * 4 + 3] != 0)
+                return;
+    }
+    texRender.reset();
+}
+
 void PaintManager::Clear(engine::Texture& destTexture)
 {
     destTexture.Fill({0, 0, 0, 0});

@@ -64,6 +64,10 @@ public:
     void SetMaterial(std::unique_ptr<BrushMaterial> material) { mat = std::move(material); }
 
     const std::shared_ptr<engine::Texture>& Picture() const { return texRender; }
+    // The picture, made anew when a blank one was let go.
+    const std::shared_ptr<engine::Texture>& OpenPicture();
+    // A closed board keeps a picture only when something is drawn on it (or a stroke can be taken back).
+    void LetBlankPictureGo();
     // Wipes the picture to transparent (strokes cannot be taken back past it).
     void ClearPicture();
     // Takes the last stroke back (a stroke under way ends first); false when none is left.

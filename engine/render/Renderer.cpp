@@ -476,10 +476,13 @@ void Renderer::ForgetUnlisted(const DrawList& list, double now)
 {
     now_ = now;
     for (const DrawCommand& command : list.Commands())
-        if (command.texture)
+        if (command.texture) {
             if (auto it = uploads_.find(command.texture.get()); it != uploads_.end())
                 it->second.lastListed = now;
-    nextForgetting_.reset();
+            pictures_.Listed(command.texture.get(), now);
+        }
+    // A stretched picture may be large though its texture is small: each goes on its own.
+    nextForgetting_ = pictures_.ForgetUnlisted(now, HoldSeconds);
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         Upload& upload = it->second;
         if (long(upload.width) * upload.height * 4 < KeptBytes || upload.lastListed >= now) {
@@ -499,14 +502,6 @@ void Renderer::ForgetUnlisted(const DrawList& list, double now)
             texture->ReleaseRemakeablePixels();
         it = uploads_.erase(it);
     }
-}
-
-long Renderer::UploadBytes() const
-{
-    long bytes = 0;
-    for (const auto& [key, upload] : uploads_)
-        bytes += long(upload.width) * upload.height * 4;
-    return bytes;
 }
 
 void Renderer::ReleaseDeadUploads()

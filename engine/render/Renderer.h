@@ -101,7 +101,8 @@ public:
 
     // A closed screen's pictures go: the uploads of textures of at least
     // KeptBytes that no frame has listed for HoldSeconds are let go, with
-    // their prepared pictures and the pixels they can draw again. Called with
+    // the pixels they can draw again, and so are the prepared (stretched,
+    // turned) pictures of every texture no frame lists. Called with
     // every frame's list and the frame clock in seconds; smaller uploads (icons)
     // stay, and a picture that comes back is drawn and uploaded again.
     static constexpr double HoldSeconds = 1.0;
@@ -112,8 +113,6 @@ public:
 
     const RenderStats& Stats() const { return stats_; }
     std::size_t UploadCount() const { return uploads_.size(); }
-    // Bytes of all uploads (four a pixel).
-    long UploadBytes() const;
     // For tools that draw straight through SDL (the diagnostics overlay).
     SDL_Renderer* Native() const { return renderer_; }
 
