@@ -41,6 +41,7 @@ TEST_F(UnstoredCloseTest, EverythingStoredClosesAtOnce)
 TEST_F(UnstoredCloseTest, TheWindowStaysWithATipUntilATryStoresTheStrikes)
 {
     Strike();
+    ASSERT_TRUE(UserDataManager::Instance().Flush()); // the writer is done with its files
     obstacles.BlockBoth();
     Strike();
     CloseTheWindow();
@@ -58,6 +59,7 @@ TEST_F(UnstoredCloseTest, TheWindowStaysWithATipUntilATryStoresTheStrikes)
 TEST_F(UnstoredCloseTest, AfterTheLastTryTheWindowClosesAnyway)
 {
     Strike();
+    ASSERT_TRUE(UserDataManager::Instance().Flush()); // the writer is done with its files
     obstacles.BlockBoth();
     Strike();
     CloseTheWindow();
