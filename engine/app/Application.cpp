@@ -45,6 +45,8 @@ struct LoopState {
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::function<void()> driver;
+    std::function<bool()> closeGuard;
+    bool closeHeld = false;   // the guard held a close open once
     std::uint64_t lastOverlay = 0;   // the overlay's picture when last drawn
     bool redraw = true;
     SteadyClock::time_point lastFrame;
@@ -331,6 +333,23 @@ void Application::Quit(int exitCode)
 }
 
 bool Application::QuitRequested() { return State().quit; }
+
+void Application::RequestClose()
+{
+    auto& state = State();
+    if (state.closeGuard && !state.closeHeld && state.closeGuard()) {
+        state.closeHeld = true;
+        StateResets::Add(&state.closeHeld, [] { State().closeHeld = false; });
+        return;
+    }
+    Quit(0);
+}
+
+void Application::SetCloseGuard(std::function<bool()> holdsOpen)
+{
+    State().closeGuard = std::move(holdsOpen);
+    StateResets::Add(&State().closeGuard, [] { State().closeGuard = {}; });
+}
 
 void Application::SetFrameDriver(std::function<void()> driver) { State().driver = std::move(driver); }
 void Application::RequestRedraw() { State().redraw = true; }
