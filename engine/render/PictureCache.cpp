@@ -70,7 +70,7 @@ void PictureCache::DropOf(const Texture* texture)
 void PictureCache::Listed(const Texture* texture, double now)
 {
     now_ = now;
-    for (auto it = entries_.lower_bound(Key{texture, 0, {}}); it != entries_.end() && std::get<0>(it->first) == texture; ++it)
+    for (auto it = entries_.lower_bound(Key{texture, 0, 0, {}}); it != entries_.end() && std::get<0>(it->first) == texture; ++it)
         it->second.lastListed = now;
 }
 
