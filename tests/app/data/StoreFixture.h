@@ -3,6 +3,7 @@
 // settings (the cipher key and vector), a fixed clock in a chosen time zone, a
 // captured log, and nothing left behind.
 #include "support/AppFixture.h"
+#include "support/AppRestart.h"
 #include "support/AppSettings.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -55,12 +56,7 @@ protected:
     }
 
     static UserDataManager& Manager() { return UserDataManager::Instance(); }
-    // What a restart of the app does to the store: the record and the file let go.
-    static void Restart()
-    {
-        UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
-    }
+    static void Restart() { RestartPlayerData(); }
     // Strikes, each in a frame of its own.
     static void Strike(int times)
     {

@@ -15,8 +15,6 @@ namespace {
 
 class UserDataSpendTest : public StoreFixture {
 protected:
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
-
     // The record as the file holds it, read with plain nettle calls.
     nlohmann::json StoredJson() const
     {

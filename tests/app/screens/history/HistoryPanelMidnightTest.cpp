@@ -16,11 +16,6 @@ protected:
     }
     std::vector<MeritDay> StoredDays() const override { return {{MeritDay::DayOf(2026, 12, 30), 7, 0, 0}}; }
 
-    void Strike()
-    {
-        Press();
-        Seconds(MainPanel::SwingSeconds + 0.05);
-    }
     // Past midnight, and one frame for the screens to see it.
     void PassMidnight()
     {

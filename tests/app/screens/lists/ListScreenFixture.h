@@ -83,10 +83,4 @@ protected:
                 return list;
         throw std::logic_error("no such list");
     }
-    // A strike of the fish, and the time its effects take.
-    void Strike()
-    {
-        Press();
-        Seconds(0.2);
-    }
 };

@@ -23,11 +23,6 @@ class ClearUndoTest : public MainScreenFixture, public ::testing::WithParamInter
 protected:
     void BeforeMainScreen() override { UserDataManager::Instance().UpdateDayValue(40); }
     static bool StripShown() { return Find("UndoTip")->ActiveInHierarchy(); }
-    static void Restart()
-    {
-        UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
-    }
 };
 
 } // namespace

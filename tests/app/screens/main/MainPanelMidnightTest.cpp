@@ -21,11 +21,6 @@ protected:
     {
         engine::Clock::SetFixed(engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
     }
-    void Strike()
-    {
-        Press();
-        Seconds(MainPanel::SwingSeconds + 0.05);
-    }
 };
 
 } // namespace
