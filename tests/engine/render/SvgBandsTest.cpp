@@ -78,9 +78,9 @@ struct WholeCase {
     int width, height;
 };
 
-class SvgDrawnWhole : public ::testing::TestWithParam<WholeCase> {};
+class SvgBandsWhole : public ::testing::TestWithParam<WholeCase> {};
 
-TEST_P(SvgDrawnWhole, IsDrawnInOnePiece)
+TEST_P(SvgBandsWhole, IsDrawnInOnePiece)
 {
     rasterisations = 0;
     SDL_Surface* drawn = SvgBands::Draw(GetParam().text, GetParam().width, GetParam().height, &Whole);
@@ -101,7 +101,7 @@ std::string SquareWith(const char* attributes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SvgDrawnWhole,
+    Cases, SvgBandsWhole,
     ::testing::Values(WholeCase{"SmallPicture", SquareWith(""), 100, 400},
                       WholeCase{"OwnAspectRule", SquareWith(" viewBox=\"0 0 100 400\" preserveAspectRatio=\"xMinYMin slice\""),
                                 400, 1600}),
