@@ -95,6 +95,7 @@ bool Draw()
     RunGuiHooks();
     if (!state.renderer || !state.renderer->IsValid())
         return false;
+    state.renderer->ForgetUnlisted(list, Time::UnscaledTime());
     std::uint64_t overlay = ImmediateGui::PictureHash();
     if (!state.redraw && overlay == state.lastOverlay && state.renderer->Shows(list))
         return false; // nothing changed on screen: no work for the renderer
@@ -274,7 +275,11 @@ FrameNeed Application::NextFrameNeed()
     // keeps the frames it has always had.
     if (state.quit || !state.window || state.options.fixedStep || state.driver || state.frameChanged)
         return FrameNeed::Now();
-    return FrameRest::SystemsNeed();
+    FrameNeed need = FrameRest::SystemsNeed();
+    // A frame when a closed screen's pictures are due to go, so that a resting window lets them go too.
+    if (auto forgetting = state.renderer ? state.renderer->NextForgetting() : std::nullopt)
+        need = need.Sooner(FrameNeed::In(*forgetting - Time::UnscaledTime()));
+    return need;
 }
 
 long Application::Rests() { return State().rests; }

@@ -3,13 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
+namespace {
+
+std::size_t HashOf(const std::vector<float>& shape)
+{
+    std::size_t hash = shape.size();
+    for (float value : shape)
+        hash = (hash ^ std::hash<float>{}(value)) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
 
 SDL_Texture* PictureCache::Get(const std::shared_ptr<Texture>& texture, std::vector<float> shape, int width,
                                int height, const Make& make)
 {
-    Key key{texture.get(), texture ? texture->Version() : 0, std::move(shape)};
+    Key key{texture.get(), texture ? texture->Version() : 0, HashOf(shape), std::move(shape)};
     auto found = entries_.find(key);
     // The address may belong to a new texture once the old one died.
     if (found != entries_.end() && texture && found->second.texture.lock() != texture) {
@@ -24,7 +36,7 @@ SDL_Texture* PictureCache::Get(const std::shared_ptr<Texture>& texture, std::vec
     if (!picture)
         return nullptr;
     std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    entries_.emplace(std::move(key), Entry{texture, !texture, picture, bytes, frame_});
+    entries_.emplace(std::move(key), Entry{texture, !texture, picture, bytes, frame_, now_});
     bytes_ += bytes;
     return picture;
 }
@@ -47,6 +59,38 @@ void PictureCache::EndFrame()
         });
         Drop(oldest);
     }
+}
+
+void PictureCache::DropOf(const Texture* texture)
+{
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = std::get<0>(it->first) == texture ? Drop(it) : std::next(it);
+}
+
+void PictureCache::Listed(const Texture* texture, double now)
+{
+    now_ = now;
+    for (auto it = entries_.lower_bound(Key{texture, 0, 0, {}}); it != entries_.end() && std::get<0>(it->first) == texture; ++it)
+        it->second.lastListed = now;
+}
+
+std::optional<double> PictureCache::ForgetUnlisted(double now, double hold)
+{
+    now_ = now;
+    std::optional<double> next;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const double due = it->second.lastListed + hold;
+        // Plain geometry goes by the frames that draw it (EndFrame).
+        if (it->second.plain || it->second.lastListed >= now) {
+            ++it;
+        } else if (now < due) {
+            next = std::min(next.value_or(due), due);
+            ++it;
+        } else {
+            it = Drop(it);
+        }
+    }
+    return next;
 }
 
 void PictureCache::Clear()

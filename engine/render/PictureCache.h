@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -21,8 +22,9 @@ namespace engine {
 class PictureCache {
 public:
     static constexpr long KeptFrames = 45;
-    // Room for a pulsing picture's few sizes beside the rest.
-    static constexpr std::size_t BudgetBytes = 3u << 20;
+    // Room for a pulsing picture's few sizes beside the rest, or for the
+    // prayer screen's glows, strands and rings on their few values.
+    static constexpr std::size_t BudgetBytes = 4u << 20;
     using Make = std::function<SDL_Texture*()>;
 
     PictureCache() = default;
@@ -40,17 +42,27 @@ public:
     // gone, and the least recently used beyond the budget.
     void EndFrame();
     void Clear();
+    // Drops every picture made of `texture`.
+    void DropOf(const Texture* texture);
+    // A frame lists `texture` at `now` (the frame clock in seconds).
+    void Listed(const Texture* texture, double now);
+    // Drops the pictures of textures (not of plain geometry) no frame has listed for `hold` seconds;
+    // when the next would go, none when none waits.
+    std::optional<double> ForgetUnlisted(double now, double hold);
     std::size_t Size() const { return entries_.size(); }
     std::size_t Bytes() const { return bytes_; }
 
 private:
-    using Key = std::tuple<const Texture*, std::uint64_t, std::vector<float>>;
+    // The shape's hash before the shape: keys of long shapes (a ring's
+    // geometry) are then told apart without comparing them.
+    using Key = std::tuple<const Texture*, std::uint64_t, std::size_t, std::vector<float>>;
     struct Entry {
         std::weak_ptr<Texture> texture;
         bool plain = false;               // of no texture: it never goes with one
         SDL_Texture* picture = nullptr;
         std::size_t bytes = 0;
         long lastUsed = 0;
+        double lastListed = 0;
     };
     using Entries = std::map<Key, Entry>;
     Entries::iterator Drop(Entries::iterator entry);
@@ -58,6 +70,7 @@ private:
     Entries entries_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
+    double now_ = 0;
 };
 
 } // namespace engine

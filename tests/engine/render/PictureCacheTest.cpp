@@ -83,3 +83,50 @@ TEST_F(PictureCacheTest, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed)
     Get(texture, 0, Size);
     EXPECT_EQ(made, before + 1) << "the oldest was dropped";
 }
+
+TEST_F(PictureCacheTest, LetsGoOfThePicturesOfTexturesNoFrameListsAWhile)
+{
+    auto other = Texture::Create(8, 8, "other");
+    Get(texture, 1);
+    Get(texture, 2);
+    Get(other, 1);
+    Get(nullptr, 3); // plain geometry: it goes by the frames that draw it
+    cache.Listed(texture.get(), 5.0);
+    cache.Listed(other.get(), 5.0);
+    EXPECT_FALSE(cache.ForgetUnlisted(5.0, 1.0)) << "everything is listed";
+
+    // `other` is no longer listed: it is kept for the hold, then goes with all its pictures.
+    cache.Listed(texture.get(), 5.5);
+    auto due = cache.ForgetUnlisted(5.5, 1.0);
+    ASSERT_TRUE(due);
+    EXPECT_DOUBLE_EQ(*due, 6.0);
+    EXPECT_EQ(cache.Size(), 4u);
+    cache.Listed(texture.get(), 6.0);
+    EXPECT_FALSE(cache.ForgetUnlisted(6.0, 1.0));
+    EXPECT_EQ(cache.Size(), 3u);
+    Get(texture, 1);
+    Get(texture, 2);
+    Get(nullptr, 3);
+    EXPECT_EQ(made, 4) << "the listed texture's pictures and the plain one stay";
+}
+
+TEST_F(PictureCacheTest, KeepsAPictureOfNoTextureWhileFramesUseItAndTellsLongShapesApart)
+{
+    std::vector<float> ring(2000, 0.5f), otherRing = ring;
+    otherRing.back() = 0.75f;   // the same up to its last value, as a ring one step further on
+    auto get = [&](const std::vector<float>& shape) {
+        return cache.Get(nullptr, shape, 16, 16, [&] {
+            ++made;
+            return SDL_CreateTexture(renderer.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        });
+    };
+    SDL_Texture* first = get(ring);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(get(otherRing), first);
+    for (long frame = 0; frame <= PictureCache::KeptFrames; ++frame) {
+        EXPECT_EQ(get(ring), first) << "frame " << frame;
+        cache.EndFrame();
+    }
+    EXPECT_EQ(made, 2) << "no texture to outlive, so it stays while in use";
+    EXPECT_EQ(cache.Size(), 1u) << "the unused one went";
+}
