@@ -7,6 +7,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Input.h"
 #include "engine/time/FrameSteps.h"
 #include "engine/time/Time.h"
@@ -47,6 +48,8 @@ struct RunState {
 RunState& State()
 {
     static RunState state;
+    static KeptReset reset;
+    reset.Keep([] { State() = RunState{}; });
     return state;
 }
 
