@@ -9,7 +9,8 @@
 // thread commits the mirror itself before it is done, so what is shown is
 // still kept.
 //
-// The sync thread then syncs the file and its folder and commits the mirror,
+// The sync thread then syncs the record's journal (RecordJournal) when it has
+// one, then the file and its folder, and commits the mirror,
 // so the record survives a power cut too. Snapshots that arrive while a stage
 // works are coalesced: only the latest is written, the others are older
 // states of the same record (a snapshot carries every history row not yet
@@ -44,6 +45,10 @@ public:
         std::vector<std::string> errors;            // lines for the log, in order
         std::optional<JsonDataTool::Written> latest; // what the last finished write reached
         std::vector<MeritDay> storedDays;            // history rows committed with a mirror, in order
+        // The record's journal number and digest of the last finished write.
+        std::int64_t latestJournalNumber = 0;
+        std::uint64_t latestDigest = 0;
+        bool idle = false; // nothing handed over is still on its way
     };
 
     static constexpr std::chrono::milliseconds Pace{200};

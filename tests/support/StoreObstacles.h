@@ -1,8 +1,9 @@
 #pragma once
 // Makes a copy of the player record refuse its writes, the way a disk that
 // cannot be written does, for root as for anyone: a folder where the record
-// file's temporary file must go, and a second connection holding the
-// key-value store's write lock (reads still work, as on a read-only disk).
+// file's temporary file and its journal must go (the journal moved aside
+// meanwhile), and a second connection holding the key-value store's write
+// lock (reads still work, as on a read-only disk).
 #include "engine/storage/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,16 @@ public:
     void BlockFile()
     {
         std::filesystem::create_directories(engine::FileSystem::TemporaryPathFor(recordPath_));
+        std::error_code ignored;
+        std::filesystem::rename(Journal(), Journal() + ".aside", ignored);
+        std::filesystem::create_directories(Journal());
     }
     void UnblockFile()
     {
         std::error_code ignored;
         std::filesystem::remove(engine::FileSystem::TemporaryPathFor(recordPath_), ignored);
+        if (std::filesystem::is_directory(Journal(), ignored) && std::filesystem::remove(Journal(), ignored))
+            std::filesystem::rename(Journal() + ".aside", Journal(), ignored);
     }
 
     void BlockMirror()
@@ -63,6 +69,8 @@ public:
     }
 
 private:
+    std::string Journal() const { return recordPath_ + ".journal"; }
+
     std::string recordPath_;
     std::string databasePath_;
     sqlite3* lock_ = nullptr;
