@@ -39,6 +39,11 @@ mkdir -p "$site/icons"
 # The song server's files are the site's own folder, fetched when asked for,
 # not packed into the first visit.
 mv "$data/install/SongServer" "$site/SongServer"
+# The scripture recordings are most of the data: the site keeps them under
+# their packed path (engine/platform/SiteFiles), fetched on their first play.
+recordings=app/share/woodenfish/install/Song
+mkdir -p "$site/$(dirname "$recordings")"
+mv "$data/install/Song" "$site/$recordings"
 "$root/scripts/web/subset-font.sh" "$root" "$out/chinese.ttf"
 python3 /usr/share/emscripten/tools/file_packager.py "$site/app.data" --js-output="$site/app.data.js" \
   --preload "$data@/app/share/woodenfish" "$out/chinese.ttf@/app/fonts/chinese.ttf" \
@@ -49,11 +54,13 @@ for size in 192 512; do
   "$desktop/tools/woodenfish_icon_maker" "$root/assets/resources/Icon/woodenfish.svg" "$site/icons/icon-$size.png" $size
 done
 
-# The service worker caches this build's files under a name of their contents,
-# so a new build replaces the old cache at the next visit.
+# The service worker caches this build's files under a name of their contents
+# (the recordings', which it keeps as they are played, too), so a new build
+# replaces the old cache at the next visit.
 files=(index.html page.js app.js app.wasm app.data app.data.js manifest.webmanifest icons/icon-192.png icons/icon-512.png)
-version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-12)
+version=$(cd "$site" && cat "${files[@]}" "$recordings"/* | sha256sum | cut -c1-12)
 list=$(printf '"./%s",' "${files[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[\"./\",${list%,}]|" "$root/web/page/sw.js" >"$site/sw.js"
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[\"./\",${list%,}]|" -e "s|@KEPT_WHEN_PLAYED@|./$recordings/|" \
+  "$root/web/page/sw.js" >"$site/sw.js"
 
 echo "Site written to $site ($(du -sh "$site" | cut -f1), version $version)"

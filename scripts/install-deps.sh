@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, only when
 # missing; packages named as arguments are added (scripts/fuzz.sh asks for clang).
+# DEPS=app asks only for what building and running the app needs (run.sh).
 set -euo pipefail
 
-packages=(
+app_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libmpg123-dev
   libfontconfig-dev fonts-wqy-microhei libicu-dev
-  libcurl4-openssl-dev libssl-dev ca-certificates
+  libcurl4-openssl-dev ca-certificates
   libtweeny-dev nlohmann-json3-dev nettle-dev libsqlite3-dev
   libimgui-dev libtomlplusplus-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   sox libsox-fmt-mp3 espeak-ng lame rime-data-terra-pinyin
+)
+# The tests, the benchmarks and the package: their libraries, the validators,
+# the tools they run and a real X display with its window manager.
+test_packages=(
+  libssl-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   desktop-file-utils appstream strace dpkg-dev file man-db
   xvfb xauth openbox xdotool x11-utils
-  "$@"
 )
+packages=("${app_packages[@]}")
+[ "${DEPS:-all}" = app ] || packages+=("${test_packages[@]}")
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

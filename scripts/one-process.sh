@@ -12,7 +12,6 @@ seed=$2
 if (( $# >= 4 )); then
   export GTEST_TOTAL_SHARDS=$3 GTEST_SHARD_INDEX=$4
 fi
-suites=$(grep -rhoE '^(TEST|TEST_F|TEST_P)\([A-Za-z0-9_]+' "$root/tests/e2e" "$root/tests/packaging" |
-         sed -E 's/.*\(//' | sort -u)
+suites=$("$root/scripts/program-run-suites.sh")
 filter=-$(for suite in $suites; do printf '%s.*:*/%s.*:' "$suite" "$suite"; done)
 exec "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_filter="${filter%:}" --gtest_brief=1

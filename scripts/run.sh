@@ -3,5 +3,6 @@
 # arguments go to woodenfish (e.g. --headless --script FILE).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-TARGETS=woodenfish "$root/scripts/build.sh"
+# Only the packages the app needs; the tests' own come with scripts/test.sh.
+DEPS=app TARGETS=woodenfish "$root/scripts/build.sh"
 exec "${BUILD_DIR:-$root/build}/woodenfish" "$@"

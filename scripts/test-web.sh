@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Node.js may come from elsewhere than Debian (with its own npm, which
 # Debian's npm package would conflict with): ask only for what is missing.
-wanted=(chromium)
+wanted=(chromium openssl) # openssl: the HTTPS test's certificate
 command -v node >/dev/null || wanted+=(nodejs)
 command -v npm >/dev/null || wanted+=(npm)
 "$root/scripts/install-deps.sh" "${wanted[@]}"

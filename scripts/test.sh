@@ -36,8 +36,14 @@ if [ "${SANITIZE:-1}" != 0 ]; then
   phase "the sanitizer build"
   # The window test uses SDL's dummy video driver here: the offscreen one loads
   # Mesa's EGL, whose own leaks are not ours to fix.
+  # The unit tests run here only in the four shuffled one-process parts
+  # (OneProcess.*), not a second time a process each: starting a sanitized
+  # program costs more than most tests. The runs of the real programs, the
+  # layer and suite-name checks and the kill storm keep their own processes.
+  runs=$("$root/scripts/program-run-suites.sh" | paste -sd'|')
   (cd "$sanitize" && SDL_VIDEODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt ctest --output-on-failure -j"$jobs" --timeout 900)
+    LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt ctest --output-on-failure -j"$jobs" --timeout 900 \
+    -R "^(OneProcess|Layers|SuiteNames|KillStorm)\\.|^($runs)\\.|/($runs)\\.")
   phase "the sanitizer tests"
 fi
 

@@ -1,10 +1,12 @@
 """Serves a folder on 127.0.0.1 for a try of the site: the types a browser
 wants (application/wasm), gzip where the browser takes it, no caching by the
-browser itself (the service worker keeps the site).
-    python3 serve.py FOLDER PORT"""
+browser itself (the service worker keeps the site); over HTTPS when given a
+certificate and its key (PEM files).
+    python3 serve.py FOLDER PORT [CERTIFICATE KEY]"""
 import gzip
 import http.server
 import os
+import ssl
 import sys
 
 TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
@@ -44,5 +46,11 @@ if __name__ == '__main__':
     folder, port = sys.argv[1], int(sys.argv[2])
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     with http.server.ThreadingHTTPServer(('127.0.0.1', port), handler) as server:
-        print(f'Serving {folder} on http://127.0.0.1:{port}/', flush=True)
+        scheme = 'http'
+        if len(sys.argv) > 4:
+            tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            tls.load_cert_chain(sys.argv[3], sys.argv[4])
+            server.socket = tls.wrap_socket(server.socket, server_side=True)
+            scheme = 'https'
+        print(f'Serving {folder} on {scheme}://127.0.0.1:{port}/', flush=True)
         server.serve_forever()

@@ -8,6 +8,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/UIRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -158,8 +159,9 @@ bool GameTools::SaveAudioClip(const std::vector<float>& samples)
 
 bool GameTools::SaveAudioClip(const engine::AudioClip& audioClip)
 {
-    const float* data = audioClip.Data();
-    return SaveAudioClip(std::vector<float>(data, data + audioClip.Samples()));
+    std::vector<float> samples = audioClip.AllSamples();
+    samples.resize(std::min(samples.size(), std::size_t(audioClip.Samples())));
+    return SaveAudioClip(samples);
 }
 
 std::shared_ptr<engine::Texture> GameTools::TextureFromSprite(const engine::Sprite& sprite)

@@ -270,7 +270,7 @@ void AssetBundleManager::WriteSong(int songId, const std::string& songPath, cons
     // with status 200 would otherwise be played, silent, on every later run.
     const std::string name = std::to_string(songId);
     std::shared_ptr<engine::AudioClip> clip =
-        bytes && !bytes->empty() ? engine::AudioClip::Decode(bytes->data(), bytes->size(), name) : nullptr;
+        bytes && !bytes->empty() ? engine::AudioClip::Stream(bytes, name) : nullptr;
     if (!clip || clip->Samples() == 0) {
         const std::string text = "the downloaded recording " + name + " is no audio; it is not kept";
         engine::Log::Error(text);

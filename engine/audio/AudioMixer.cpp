@@ -33,12 +33,12 @@ VoiceId AudioMixer::CreateVoice()
 
 void AudioMixer::DestroyVoice(VoiceId id)
 {
-    std::shared_ptr<const AudioClip> last; // released outside the lock
+    Voice last; // released outside the lock
     std::lock_guard lock(mutex_);
     auto it = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
     if (it == voices_.end())
         return;
-    last = std::move(it->state.clip);
+    last = std::move(*it);
     voices_.erase(it);
 }
 
@@ -46,8 +46,9 @@ VoiceId AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float vol
 {
     if (!clip || clip->Samples() == 0)
         return 0;
-    std::lock_guard lock(mutex_);
     Voice voice;
+    voice.reader = clip->OpenReader();
+    std::lock_guard lock(mutex_);
     voice.id = nextId_++;
     voice.state.clip = std::move(clip);
     voice.state.volume = std::clamp(volume, 0.0f, 1.0f);
@@ -59,9 +60,12 @@ VoiceId AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float vol
 
 void AudioMixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip)
 {
+    std::unique_ptr<ClipReader> reader = clip ? clip->OpenReader() : nullptr;
     std::lock_guard lock(mutex_);
     if (Voice* voice = Find(id)) {
-        std::swap(voice->state.clip, clip); // the old clip is released after the lock
+        // The old clip and its reader are released after the lock.
+        std::swap(voice->state.clip, clip);
+        std::swap(voice->reader, reader);
         voice->state.playing = voice->state.paused = false;
         voice->state.position = 0;
         voice->state.firstMixedFrame = -1;
@@ -178,13 +182,15 @@ std::int64_t AudioMixer::FramesMixed() const
     return framesMixed_;
 }
 
+namespace {
+
 // Adds one voice to the block by linear interpolation between neighbouring
 // frames; a looping voice wraps, any other stops at its last frame.
-void AudioMixer::MixVoice(VoiceState& voice, float* out, int frames, std::int64_t blockStart)
+// `frameAt(i)` gives frame i's two samples, valid until its next call.
+template <class FrameAt>
+void MixFrames(VoiceState& voice, FrameAt frameAt, float* out, int frames, std::int64_t blockStart)
 {
-    const AudioClip& clip = *voice.clip;
-    const float* data = clip.Data();
-    const std::int64_t length = clip.Samples();
+    const std::int64_t length = voice.clip->Samples();
     const double step = voice.pitch;
     const float volume = voice.volume;
     double position = voice.position;
@@ -202,8 +208,9 @@ void AudioMixer::MixVoice(VoiceState& voice, float* out, int frames, std::int64_
         std::int64_t index = std::int64_t(position);
         float fraction = float(position - double(index));
         std::int64_t next = index + 1 < length ? index + 1 : (voice.loop ? 0 : index);
-        const float* a = data + index * AudioClip::Channels;
-        const float* b = data + next * AudioClip::Channels;
+        const float* first = frameAt(index);
+        const float a[2] = {first[0], first[1]};
+        const float* b = frameAt(next);
         out[2 * i] += volume * (a[0] + (b[0] - a[0]) * fraction);
         out[2 * i + 1] += volume * (a[1] + (b[1] - a[1]) * fraction);
         position += step;
@@ -215,6 +222,25 @@ void AudioMixer::MixVoice(VoiceState& voice, float* out, int frames, std::int64_
     voice.position = position;
 }
 
+} // namespace
+
+bool AudioMixer::CanMix(const Voice& voice)
+{
+    const VoiceState& state = voice.state;
+    return state.playing && state.clip && state.clip->Samples() > 0 && (voice.reader || state.clip->Data());
+}
+
+void AudioMixer::MixVoice(Voice& voice, float* out, int frames, std::int64_t blockStart)
+{
+    if (ClipReader* reader = voice.reader.get()) {
+        MixFrames(voice.state, [reader](std::int64_t i) { return reader->Frame(i); }, out, frames, blockStart);
+    } else {
+        const float* data = voice.state.clip->Data();
+        MixFrames(voice.state, [data](std::int64_t i) { return data + i * AudioClip::Channels; }, out, frames,
+                  blockStart);
+    }
+}
+
 void AudioMixer::Mix(float* out, int frames)
 {
     std::memset(out, 0, sizeof(float) * size_t(frames) * 2);
@@ -222,8 +248,8 @@ void AudioMixer::Mix(float* out, int frames)
     {
         std::lock_guard lock(mutex_);
         for (auto& voice : voices_)
-            if (voice.state.playing && voice.state.clip && voice.state.clip->Samples() > 0)
-                MixVoice(voice.state, out, frames, framesMixed_);
+            if (CanMix(voice))
+                MixVoice(voice, out, frames, framesMixed_);
         framesMixed_ += frames;
         for (auto it = voices_.begin(); it != voices_.end();) {
             if (it->state.oneShot && !it->state.playing) {

@@ -7,8 +7,11 @@
 //
 // The main thread edits voices and the output (device callback thread or the
 // null device's frame step) mixes them; one mutex guards both, held only for
-// the length of an edit or of one mixed block.
+// the length of an edit or of one mixed block. A streamed clip is decoded in
+// that block, a few thousand frames at a time; its reader is opened by the
+// thread that puts the clip on the voice, outside the lock.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipReader.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,10 +74,12 @@ private:
     struct Voice {
         VoiceId id = 0;
         VoiceState state;
+        std::unique_ptr<ClipReader> reader; // a streamed clip's decoding, this voice's own
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
-    static void MixVoice(VoiceState& voice, float* out, int frames, std::int64_t blockStart);
+    static bool CanMix(const Voice& voice);
+    static void MixVoice(Voice& voice, float* out, int frames, std::int64_t blockStart);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

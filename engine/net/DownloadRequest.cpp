@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/net/Downloads.h"
+#include "engine/platform/SiteFiles.h"
 #include "engine/resources/AssetBundle.h"
 
 #include <curl/curl.h>
@@ -33,6 +34,13 @@ bool HasScheme(const std::string& text)
 
 bool IsFileUrl(const std::string& url) { return url.size() >= 7 && curl_strnequal(url.c_str(), "file://", 7); }
 
+// A plain path as a file read would take it: a relative one from the working folder.
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code ignored;
+    return path.empty() || path[0] == '/' ? path : std::filesystem::absolute(path, ignored).string();
+}
+
 std::string Escape(unsigned char c)
 {
     static const char* digits = "0123456789ABCDEF";
@@ -50,12 +58,8 @@ std::string DownloadRequest::ToUrl(const std::string& pathOrUrl)
             url += (c <= ' ' || c >= 0x7f) ? Escape(c) : std::string(1, char(c));
         return url;
     }
-    // A relative path is taken from the working folder, as a file read would.
-    std::error_code ignored;
-    std::string path = pathOrUrl.empty() || pathOrUrl[0] == '/' ? pathOrUrl
-                                                                  : std::filesystem::absolute(pathOrUrl, ignored).string();
     url = "file://";
-    for (unsigned char c : path) {
+    for (unsigned char c : AbsolutePath(pathOrUrl)) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("/-._~", c);
         url += plain && c ? std::string(1, char(c)) : Escape(c);
     }
@@ -89,11 +93,15 @@ void DownloadRequest::Send()
     if (sent_)
         return;
     sent_ = true;
-    if (!HasScheme(url_)) {
+    std::string url;
+    if (HasScheme(url_)) {
+        url = ToUrl(url_);
+    } else if (std::string away = SiteFiles::AddressOf(AbsolutePath(url_)); !away.empty()) {
+        url = ToUrl(away); // an installed file this build keeps on its site
+    } else {
         ReadLocalFile();
         return;
     }
-    std::string url = ToUrl(url_);
     isFile_ = IsFileUrl(url);
     CURL* easy = curl_easy_init();
     if (!easy) {
@@ -190,7 +198,7 @@ void DownloadRequest::ReadLocalFile()
 {
     isFile_ = true;
     std::error_code ignored;
-    const std::string path = url_.empty() || url_[0] == '/' ? url_ : std::filesystem::absolute(url_, ignored).string();
+    const std::string path = AbsolutePath(url_);
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path, ignored)) {
         Fail("Couldn't open file " + path);
@@ -252,7 +260,9 @@ std::shared_ptr<AudioClip> DownloadRequest::AudioClip() const
 {
     if (!clip_ && audio_) {
         std::string name = url_.substr(url_.find_last_of('/') + 1);
-        clip_ = engine::AudioClip::Decode(audio_->bytes.data(), audio_->bytes.size(), name.substr(0, name.rfind('.')));
+        // The clip shares the downloaded bytes and decodes them as it plays.
+        engine::AudioClip::Bytes bytes(audio_, &audio_->bytes);
+        clip_ = engine::AudioClip::Stream(std::move(bytes), name.substr(0, name.rfind('.')));
     }
     return clip_;
 }

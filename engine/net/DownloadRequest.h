@@ -76,7 +76,7 @@ public:
 
     // Audio requests that finished without error: the undecoded recording.
     std::shared_ptr<const EncodedAudio> Audio() const;
-    // The recording decoded into a clip (once; later calls answer the same clip);
+    // The recording as a clip (once; later calls answer the same clip), streamed from the bytes;
     // nullptr with a logged message when it does not decode.
     std::shared_ptr<engine::AudioClip> AudioClip() const;
 

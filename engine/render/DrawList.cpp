@@ -7,11 +7,19 @@
 namespace engine {
 namespace {
 
-// FNV-1a over raw bytes: a cheap key that changes with any bit of the piece.
+// FNV-1a over raw bytes, eight at a time: a cheap key that changes with any
+// bit of the piece (each step is a bijection of the key so far).
 std::uint64_t HashBytes(std::uint64_t hash, const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i)
         hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }

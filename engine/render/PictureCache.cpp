@@ -9,10 +9,10 @@ namespace engine {
 SDL_Texture* PictureCache::Get(const std::shared_ptr<Texture>& texture, std::vector<float> shape, int width,
                                int height, const Make& make)
 {
-    Key key{texture.get(), texture->Version(), std::move(shape)};
+    Key key{texture.get(), texture ? texture->Version() : 0, std::move(shape)};
     auto found = entries_.find(key);
     // The address may belong to a new texture once the old one died.
-    if (found != entries_.end() && found->second.texture.lock() != texture) {
+    if (found != entries_.end() && texture && found->second.texture.lock() != texture) {
         Drop(found);
         found = entries_.end();
     }
@@ -24,7 +24,7 @@ SDL_Texture* PictureCache::Get(const std::shared_ptr<Texture>& texture, std::vec
     if (!picture)
         return nullptr;
     std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    entries_.emplace(std::move(key), Entry{texture, picture, bytes, frame_});
+    entries_.emplace(std::move(key), Entry{texture, !texture, picture, bytes, frame_});
     bytes_ += bytes;
     return picture;
 }
@@ -40,7 +40,7 @@ void PictureCache::EndFrame()
 {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();)
-        it = frame_ - it->second.lastUsed > KeptFrames || it->second.texture.expired() ? Drop(it) : std::next(it);
+        it = frame_ - it->second.lastUsed > KeptFrames || (!it->second.plain && it->second.texture.expired()) ? Drop(it) : std::next(it);
     while (bytes_ > BudgetBytes) {
         auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;

@@ -32,7 +32,8 @@ public:
 
     // The picture of `texture` prepared as `shape` says (numbers that fix how
     // it is drawn), `width` × `height` pixels; `make` makes it on first use.
-    // nullptr when it cannot be made.
+    // nullptr when it cannot be made. Without a texture, `shape` alone is the
+    // picture (plain coloured geometry).
     SDL_Texture* Get(const std::shared_ptr<Texture>& texture, std::vector<float> shape, int width, int height,
                      const Make& make);
     // Counts a frame; drops what no frame used for a while, whose texture is
@@ -46,6 +47,7 @@ private:
     using Key = std::tuple<const Texture*, std::uint64_t, std::vector<float>>;
     struct Entry {
         std::weak_ptr<Texture> texture;
+        bool plain = false;               // of no texture: it never goes with one
         SDL_Texture* picture = nullptr;
         std::size_t bytes = 0;
         long lastUsed = 0;

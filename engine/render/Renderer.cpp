@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GpuProbe.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/OpaqueCover.h"
 
 #include <SDL.h>
 
@@ -202,7 +203,8 @@ bool Renderer::DrawFrame(const DrawList& list, Color clear)
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         for (const PixelRect& rect : damage) {
             SDL_Rect fill = ToSdl(rect);
-            SDL_RenderFillRect(renderer_, &fill);
+            if (LastCover(list, rect, height) < 0)
+                SDL_RenderFillRect(renderer_, &fill);
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (const PixelRect& rect : damage)
@@ -337,7 +339,7 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     if (upload.texture.lock() != texture) {
         if (upload.gpu)
             SDL_DestroyTexture(upload.gpu);
-        upload = Upload{texture, nullptr, 0, 0, 0};
+        upload = Upload{texture, nullptr, 0, 0, 0, {}};
     }
     if (upload.version == texture->Version()) {
         gpu = upload.gpu;
@@ -347,6 +349,7 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     if (!pixels || pixels->w <= 0 || pixels->h <= 0)
         return false;
     upload.version = texture->Version();
+    upload.opaque = OpaquePartsOf(pixels);
     if (!upload.gpu || upload.width != pixels->w || upload.height != pixels->h) {
         if (upload.gpu)
             SDL_DestroyTexture(upload.gpu);
@@ -382,7 +385,11 @@ void Renderer::DrawCommands(const DrawList& list, int frameHeight, const PixelRe
     float height = static_cast<float>(frameHeight);
     bool clipping = false;
     SDL_Rect within = only ? ToSdl(*only) : SDL_Rect{};
-    for (const DrawCommand& command : list.Commands()) {
+    const PixelRect area = only ? *only : PixelRect{0, 0, Width(), frameHeight};
+    const auto& commands = list.Commands();
+    for (std::size_t index = std::size_t(std::max(0L, LastCover(list, area, frameHeight))); index < commands.size();
+         ++index) {
+        const DrawCommand& command = commands[index];
         if (command.vertices.empty() || command.indices.size() < 3)
             continue;
         SDL_Rect reach = ToSdl(FrameDamage::PixelsOf(command.bounds, frameHeight));
@@ -422,11 +429,33 @@ void Renderer::DrawCommands(const DrawList& list, int frameHeight, const PixelRe
         }
         if (software_ && command.texture)
             DrawSoftwareCommand(command, gpu, only);
+        else if (software_ && command.indices.size() >= 3 * ShapeTriangles)
+            DrawShape(command, only);
         else
             DrawGeometry(gpu, command.indices);
     }
     if (clipping)
         SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+long Renderer::LastCover(const DrawList& list, const PixelRect& area, int frameHeight) const
+{
+    static const OpaqueParts none;
+    const auto& commands = list.Commands();
+    for (long index = long(commands.size()) - 1; index >= 0; --index) {
+        const DrawCommand& command = commands[std::size_t(index)];
+        const OpaqueParts* opaque = &none;
+        if (command.texture) {
+            auto upload = uploads_.find(command.texture.get());
+            if (upload == uploads_.end() || !upload->second.gpu || upload->second.version != command.texture->Version() ||
+                upload->second.texture.lock() != command.texture)
+                continue;
+            opaque = &upload->second.opaque;
+        }
+        if (CoversWhole(command, frameHeight, *opaque, area))
+            return index;
+    }
+    return -1;
 }
 
 void Renderer::DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices)

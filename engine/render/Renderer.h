@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/OpaqueCover.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WindowDrawing.h"
@@ -24,6 +25,9 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -41,6 +45,10 @@ struct RenderStats {
 
 class Renderer {
 public:
+    // Plain coloured geometry of this many triangles or more is drawn once
+    // into a picture and copied while it stays the same (software only).
+    static constexpr std::size_t ShapeTriangles = 16;
+
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -102,6 +110,7 @@ private:
         SDL_Texture* gpu = nullptr;    // nullptr: the upload failed (logged once)
         std::uint64_t version = 0;
         int width = 0, height = 0;
+        OpaqueParts opaque;            // where its picture has no transparent pixel
     };
 
     bool Setup();
@@ -111,8 +120,11 @@ private:
     bool DrawIntoTexture(const DrawList& list, Texture& target, const std::optional<Color>& clear);
     // The uploaded form of a texture; false when the command is to be skipped.
     bool Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gpu);
-    // Every command, or within `only` those that reach it, clipped to it.
+    // Every command, or within `only` those that reach it, clipped to it;
+    // from the last one that hides all before it.
     void DrawCommands(const DrawList& list, int frameHeight, const PixelRect* only = nullptr);
+    // The index of the last command that paints `area` over whole, or -1.
+    long LastCover(const DrawList& list, const PixelRect& area, int frameHeight) const;
     const std::vector<int>& SoftwareIndices(const std::vector<int>& indices);
     // The software renderer's quads (SoftwareQuads.cpp).
     struct Quad;
@@ -124,6 +136,13 @@ private:
                      const PixelRect* only);
     void DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
                     const PixelRect* only);
+    // Plain coloured geometry of many triangles (a ring, a disc), drawn once
+    // into a picture and then copied (SoftwareShapes.cpp).
+    void DrawShape(const DrawCommand& command, const PixelRect* only);
+    // Copies `source` of `picture` tinted by `color`; `picture` is the upload
+    // of `texture` (`made` empty) or the cache's picture made as `made` says.
+    void CopyPicture(const std::shared_ptr<Texture>& texture, SDL_Texture* picture, const std::vector<float>& made,
+                     const SDL_Rect& source, const SDL_FRect& to, SDL_Color color);
     void ReleaseDeadUploads();
     void ReleaseUploads();
 

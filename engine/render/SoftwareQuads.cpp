@@ -16,6 +16,12 @@ namespace engine {
 namespace {
 
 constexpr int LargestTurnedPixels = 512 * 512;   // bigger pictures are drawn as triangles
+// A tinted copy of at least this many pixels is copied from a picture tinted
+// once: SDL's per-pixel colour and alpha modulation is its slowest copy.
+// Smaller ones (particles, whose colours change every frame) are tinted as copied.
+constexpr long SmallestTintedPixels = 128 * 128;
+
+bool White(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 bool SameColor(SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
 
@@ -161,10 +167,10 @@ bool Renderer::DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture*
     if (std::abs(width - source.w) <= 1 && std::abs(height - source.h) <= 1)
         width = source.w, height = source.h;
     SDL_Texture* picture = gpu;
+    std::vector<float> shape;   // none: the upload itself
     if (width != source.w || height != source.h) {
-        std::vector<float> shape{float(source.x), float(source.y), float(source.w), float(source.h), float(width),
-                                 float(height)};
-        picture = pictures_.Get(texture, std::move(shape), width, height, [&]() -> SDL_Texture* {
+        shape = {float(source.x), float(source.y), float(source.w), float(source.h), float(width), float(height)};
+        picture = pictures_.Get(texture, shape, width, height, [&]() -> SDL_Texture* {
             // A drawing whose pixels were let go after its upload is stretched
             // from the upload, so it is not rasterised again.
             SDL_Texture* made = texture->HasPixelsInMemory() || !gpu
@@ -179,25 +185,23 @@ bool Renderer::DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture*
         source = {0, 0, width, height};
     }
     if (picture)
-        CopyTinted(renderer_, picture, source, {quad.x0, quad.y0, float(width), float(height)}, quad.color);
+        CopyPicture(texture, picture, shape, source, {quad.x0, quad.y0, float(width), float(height)}, quad.color);
     ++stats_.commands;
     stats_.triangles += 2;
     return true;
 }
 
-// A quad placed on whole pixels (text is) is drawn once, white, on a
-// transparent picture whose origin is the whole pixel at its top-left, and
-// keeps that picture while it only moves by whole pixels. Other quads (a
-// turning mallet, particles) would make a new picture every frame: they go
-// through SDL's triangles.
+// A turned quad is drawn once, white, on a transparent picture whose origin
+// is the whole pixel at its top-left, and keeps that picture while it only
+// moves by whole pixels (text) or stays where it is (a slowly leaning strand
+// of smoke, on a few angles); a turning mallet makes one for each of its
+// angles, drawn about as dearly as its triangles would be.
 void Renderer::DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
                           const PixelRect* only)
 {
     int x = int(std::floor(quad.x0)), y = int(std::floor(quad.y0));
     int width = int(std::ceil(quad.x1)) - x + 1, height = int(std::ceil(quad.y1)) - y + 1;
-    SDL_FPoint placed = quad.corners[0]->position;
-    bool onWholePixels = placed.x == std::floor(placed.x) && placed.y == std::floor(placed.y);
-    if (!onWholePixels || long(width) * height > LargestTurnedPixels) {
+    if (long(width) * height > LargestTurnedPixels) {
         int whole[6] = {0, 1, 2, 0, 2, 3};
         SDL_Vertex corners[4];
         for (int i = 0; i < 4; ++i)
@@ -217,7 +221,7 @@ void Renderer::DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* 
                                        local[i].tex_coord.y});
         }
         shape.insert(shape.end(), {float(width), float(height)});
-        SDL_Texture* picture = pictures_.Get(texture, std::move(shape), width, height, [&]() -> SDL_Texture* {
+        SDL_Texture* picture = pictures_.Get(texture, shape, width, height, [&]() -> SDL_Texture* {
             SDL_Texture* made =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -239,11 +243,48 @@ void Renderer::DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* 
             return made;
         });
         if (picture)
-            CopyTinted(renderer_, picture, {0, 0, width, height},
-                       {float(x), float(y), float(width), float(height)}, quad.color);
+            CopyPicture(texture, picture, shape, {0, 0, width, height},
+                        {float(x), float(y), float(width), float(height)}, quad.color);
     }
     ++stats_.commands;
     stats_.triangles += 2;
+}
+
+void Renderer::CopyPicture(const std::shared_ptr<Texture>& texture, SDL_Texture* picture,
+                           const std::vector<float>& made, const SDL_Rect& source, const SDL_FRect& to, SDL_Color color)
+{
+    if (!White(color) && long(source.w) * source.h >= SmallestTintedPixels) {
+        // The base picture's own key, then the tint.
+        std::vector<float> shape = made;
+        shape.insert(shape.end(), {-1, float(source.x), float(source.y), float(source.w), float(source.h),
+                                   float(color.r), float(color.g), float(color.b), float(color.a)});
+        SDL_Texture* tinted = pictures_.Get(texture, std::move(shape), source.w, source.h, [&]() -> SDL_Texture* {
+            SDL_Texture* made =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            if (!made || SDL_SetRenderTarget(renderer_, made) != 0) {
+                if (made)
+                    SDL_DestroyTexture(made);
+                return nullptr;
+            }
+            // Colour and alpha multiplied in once, unblended; blending happens when it is copied.
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(picture, &blend);
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+            CopyTinted(renderer_, picture, source, {0, 0, float(source.w), float(source.h)}, color);
+            SDL_SetTextureBlendMode(picture, blend);
+            SDL_SetRenderTarget(renderer_, previous);
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+            return made;
+        });
+        if (tinted) {
+            SDL_Rect whole{0, 0, source.w, source.h};
+            if (SDL_RenderCopyF(renderer_, tinted, &whole, &to) != 0)
+                Log::Error(std::string("Cannot copy a picture: ") + SDL_GetError());
+            return;
+        }
+    }
+    CopyTinted(renderer_, picture, source, to, color);
 }
 
 // SDL's software renderer copies an upright one-colour quad as an exact

@@ -11,12 +11,6 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-const std::string SmallFrame = "--size 90x195";
-
-} // namespace
-
 // The store's fixture for its decoder of the player record, which the test
 // reads with plain nettle calls after the runs.
 class ChoicesRun : public StoreFixture {
@@ -42,10 +36,10 @@ TEST_F(ChoicesRun, EveryChoiceAndSwitchSurvivesARestart)
                                  "click TextBtn\nwait 0.2\nclick SoundBtn#2\nclick CloseBtn\nwait 0.2\n"
                                  "click SettingBtn\nwait 0.2\nclick SoundBtn\nclick VibrateBtn\nclick CloseBtn\nwait 0.3\n"
                                  "quit\n",
-                                 SmallFrame);
+                                 AppProcess::SmallFrame);
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    AppRun second = app.RunScript(AppProcess::ReopenScript + "press Mask\nwait 0.3\nexpect Item0 福报+1\nquit\n", SmallFrame);
+    AppRun second = app.RunScript(AppProcess::ReopenScript + "press Mask\nwait 0.3\nexpect Item0 福报+1\nquit\n", AppProcess::SmallFrame);
     ASSERT_EQ(second.exitCode, 0) << second.output;
 
     nlohmann::json record = StoredRecord(app);

@@ -1,6 +1,6 @@
 // The real binary keeps the merit history: strikes either side of local
 // midnight land on two days, which a later run shows and --export-history
-// writes as CSV.
+// writes as CSV; the day's count and an open history move on at midnight.
 #include "support/AppProcess.h"
 
 #include "app/data/HistoryCsv.h"
@@ -10,22 +10,16 @@
 
 #include <string>
 
-namespace {
-
-const std::string SmallFrame = "--size 90x195";
-
-} // namespace
-
 TEST(HistoryRun, StrikesEitherSideOfMidnightAreTwoDaysAfterARestart)
 {
     AppProcess app;
     // Signed in a few seconds before midnight; two strikes, then three after it.
     AppRun first = app.RunScript(AppProcess::SignInScript +
                                      "press Mask\nwait 0.3\npress Mask\nwait 0.3\nexpect DayValue 2\n"
-                                     "wait 8\n"
+                                     "wait 8\nexpect DayValue 0\nexpect TotalValue 2\n"
                                      "press Mask\nwait 0.3\npress Mask\nwait 0.3\npress Mask\nwait 0.3\n"
                                      "expect DayValue 3\nexpect TotalValue 5\nquit\n",
-                                 SmallFrame + " --clock 2026-12-23T23:59:50");
+                                 AppProcess::SmallFrame + " --clock 2026-12-23T23:59:50");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     const std::string csv = app.Folder() + "/days.csv";
@@ -41,8 +35,20 @@ TEST(HistoryRun, StrikesEitherSideOfMidnightAreTwoDaysAfterARestart)
 
     // The next day's run shows both in its streak, opened with the H key.
     AppRun second = app.RunScript(AppProcess::ReopenScript + "key h\nwait 0.3\nexpect StreakValue 2\nexpect LongestValue 2 天\nquit\n",
-                                  SmallFrame + " --clock 2026-12-24T09:00:00");
+                                  AppProcess::SmallFrame + " --clock 2026-12-24T09:00:00");
     EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+TEST(HistoryRun, AnOpenHistoryMovesOnToTheNewDayAtMidnight)
+{
+    AppProcess app;
+    AppRun run = app.RunScript(AppProcess::SignInScript +
+                                   "press Mask\nwait 0.3\nkey h\nwait 0.3\n"
+                                   "expect StreakValue 1\nexpect FirstBarDate 12月2日\nexpect YearValue 2026年\n"
+                                   "wait 8\n"
+                                   "expect FirstBarDate 12月3日\nexpect StreakValue 1\nexpect YearValue 2027年\nquit\n",
+                               AppProcess::SmallFrame + " --clock 2026-12-31T23:59:50");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(HistoryRun, AnExportThatCannotBeWrittenSaysWhyAndFails)

@@ -6,13 +6,6 @@
 
 #include <string>
 
-namespace {
-
-// Nothing here reads pixels: a small frame keeps the binary's drawing cheap.
-const std::string SmallFrame = "--size 90x195";
-
-} // namespace
-
 TEST(MainScreenRun, CountsSurviveARestart)
 {
     AppProcess app;
@@ -21,7 +14,7 @@ TEST(MainScreenRun, CountsSurviveARestart)
                                  "press Mask\nwait 0.3\npress Mask\nwait 0.3\npress WoodenFish\nwait 0.3\n"
                                  "key space\nwait 0.3\n"
                                  "expect DayValue 4\nexpect TotalValue 4\nquit\n",
-                                 SmallFrame);
+                                 AppProcess::SmallFrame);
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     AppRun second = app.RunScript(AppProcess::ReopenScript +
@@ -29,10 +22,10 @@ TEST(MainScreenRun, CountsSurviveARestart)
                                   "press Mask\nwait 0.3\n"
                                   "expect DayValue 5\nexpect TotalValue 5\n"
                                   "click DayClearBtn\nexpect DayValue 0\nexpect TotalValue 5\nquit\n",
-                                  SmallFrame);
+                                  AppProcess::SmallFrame);
     ASSERT_EQ(second.exitCode, 0) << second.output;
 
-    AppRun third = app.RunScript(AppProcess::ReopenScript + "expect DayValue 0\nexpect TotalValue 5\nquit\n", SmallFrame);
+    AppRun third = app.RunScript(AppProcess::ReopenScript + "expect DayValue 0\nexpect TotalValue 5\nquit\n", AppProcess::SmallFrame);
     EXPECT_EQ(third.exitCode, 0) << third.output;
 }
 
@@ -41,6 +34,6 @@ TEST(MainScreenRun, AStrikeCountsOnlyWhenTheMalletHits)
     AppProcess app;
     // Each frame is 1/90 s: the press lands in one frame, the hit nine frames later.
     AppRun run = app.RunScript(AppProcess::SignInScript + "press Mask\nframes 4\nexpect DayValue 0\nframes 10\nexpect DayValue 1\nquit\n",
-                               SmallFrame);
+                               AppProcess::SmallFrame);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

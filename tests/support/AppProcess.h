@@ -18,6 +18,8 @@ public:
     // account kept and goes straight to the bar and on to the main screen.
     static inline const std::string SignInScript = "wait 1\nclick LoginBtn\nwait 0.5\nclick SignInConfirmBtn\nwait 3\n";
     static inline const std::string ReopenScript = "wait 4\n";
+    // For runs that read no pixels: a small frame keeps the binary's drawing cheap.
+    static inline const std::string SmallFrame = "--size 90x195";
 
     const std::string& Folder() const { return folder_.Path(); }
     std::string DataDir() const { return folder_ / "data"; }
@@ -35,9 +37,10 @@ public:
         return Run("--headless --data-dir " + DataDir() + " --script " + file + " " + extraArgs);
     }
 
-    static AppRun Run(const std::string& args)
+    // A prefix runs before the binary in the same shell command (cd, env, a wrapper).
+    static AppRun Run(const std::string& args, const std::string& prefix = "")
     {
-        CommandResult run = RunCommand(std::string(WOODENFISH_BINARY) + " " + args);
+        CommandResult run = RunCommand(prefix + " " + WOODENFISH_BINARY + " " + args);
         return {run.exitCode, run.output};
     }
 

@@ -52,6 +52,8 @@ inline PixelDifference DifferingPixels(const engine::Texture& a, const engine::T
     return difference;
 }
 
+inline bool SamePixels(const engine::Texture& a, const engine::Texture& b) { return DifferingPixels(a, b).count == 0; }
+
 inline void FillTexture(engine::Texture& texture, Rgba c)
 {
     SDL_Surface* s = texture.Surface();

@@ -3,7 +3,7 @@
 // counts are read from the page's hook (what the last presented frame showed).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -13,20 +13,21 @@ let server;
 before(async () => { server = await web.serveSite(); });
 after(async () => { await server.stop(); });
 
-// A browser on a new profile for one test, closed (and the profile removed) after it.
-async function withBrowser(run) {
+// A browser on a new profile for one test, closed (and the profile removed)
+// after it; `trusted`: a certificate's key hash it accepts.
+async function withBrowser(run, trusted) {
   const profile = web.newProfile();
-  let browser = await web.startBrowser(profile);
+  let browser = await web.startBrowser(profile, trusted);
   try {
-    await run({ browser: () => browser, restart: async () => { browser = await web.startBrowser(profile); return browser; } , profile });
+    await run({ browser: () => browser, restart: async () => { browser = await web.startBrowser(profile, trusted); return browser; } , profile });
   } finally {
     await browser.close();
     web.removeProfile(profile);
   }
 }
 
-async function mainScreen(context, options) {
-  const app = await web.openApp(context, server.url, options);
+async function mainScreen(context, options, site = server) {
+  const app = await web.openApp(context, site.url, options);
   // A new profile signs in first; a known one goes on to the main screen.
   await app.page.waitForFunction(() => Module.ccall('woodenfish_centre_of', 'number', ['string'], ['LoginBtn']) === 1 ||
     /^\d+$/.test((Module.shownTexts || {}).DayValue || ''), null, { timeout: 30000, polling: 50 });
@@ -149,6 +150,7 @@ describe('the screens', () => {
       await web.tap(app, 'PlayBtn#3');
       await app.page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running',
         null, { timeout: 10000, polling: 100 }).catch(() => assert.fail('the sound did not start after a tap'));
+      await web.recordingPlays(app.page);
       await web.waitFor(app.page, 'CopyBtn');
       await web.sleep(500);
       await web.tap(app, 'CopyBtn');
@@ -160,27 +162,91 @@ describe('the screens', () => {
   });
 });
 
+describe('songs over https', () => {
+  test('a song of the site\'s own song server downloads through the browser and plays', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'woodenfish-tls-'));
+    const tls = web.selfSignedCertificate(folder);
+    const secure = await web.serveSite(0, tls);
+    try {
+      await withBrowser(async ({ browser }) => {
+        const app = await mainScreen(browser().context, {}, secure);
+        const fetched = [];
+        app.page.on('requestfinished', async (request) => {
+          if (request.url().endsWith('.mp3')) fetched.push(`${request.url()} ${(await request.response())?.status()}`);
+        });
+        await web.tap(app, 'ConfucianBtn');
+        await web.waitFor(app.page, 'ConfucianPanel');
+        await web.sleep(400);
+        await web.tap(app, 'PlayBtn#4');
+        await web.recordingPlays(app.page, 30000);
+        assert.deepEqual(fetched, [`${secure.url}SongServer/woodenfish/4.mp3 200`]);
+        assert.ok(await app.page.evaluate(() => FS.analyzePath('/data/Song/4.mp3').exists), 'the song is kept in the data folder');
+      }, tls.hash);
+    } finally {
+      await secure.stop();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
 describe('offline', () => {
+  // The service worker controls the page and its cache holds the site's
+  // files and those whose path has `also` in it.
+  const siteKept = (page, also = []) => page.waitForFunction(async (more) => {
+    const names = await caches.keys();
+    if (!names.some((name) => name.startsWith('woodenfish-'))) return false;
+    const cache = await caches.open(names.find((name) => name.startsWith('woodenfish-')));
+    const kept = (await cache.keys()).map((request) => request.url);
+    return kept.length >= 10 && more.every((part) => kept.some((url) => url.includes(part))) &&
+      navigator.serviceWorker.controller !== null;
+  }, also, { timeout: 30000, polling: 200 });
+
+  async function withServerStopped(run) {
+    const port = server.port;
+    await server.stop();
+    try {
+      await run();
+    } finally {
+      server = await web.serveSite(port);
+    }
+  }
+
+  async function playScripture(app) {
+    await web.tap(app, 'ConfucianBtn');
+    await web.waitFor(app.page, 'ConfucianPanel');
+    await web.sleep(400);
+    await web.tap(app, 'PlayBtn#3');
+    await web.recordingPlays(app.page);
+  }
+
   test('a second visit opens and strikes with the server stopped', async () => {
     await withBrowser(async ({ browser }) => {
       const first = await mainScreen(browser().context);
-      await first.page.waitForFunction(async () => {
-        const names = await caches.keys();
-        if (!names.some((name) => name.startsWith('woodenfish-'))) return false;
-        const cache = await caches.open(names.find((name) => name.startsWith('woodenfish-')));
-        return (await cache.keys()).length >= 10 && navigator.serviceWorker.controller !== null;
-      }, null, { timeout: 30000, polling: 200 });
+      await siteKept(first.page);
       await first.page.close();
-      const port = server.port;
-      await server.stop();
-      try {
+      await withServerStopped(async () => {
         const second = await mainScreen(browser().context);
         const before = await count(second.page, 'DayValue');
         await strike(second, 1);
         await web.waitForShown(second.page, 'DayValue', String(before + 1));
-      } finally {
-        server = await web.serveSite(port);
-      }
+      });
+    });
+  });
+
+  test('a recording fetched on its first play plays again with the server stopped', async () => {
+    await withBrowser(async ({ browser }) => {
+      const first = await mainScreen(browser().context);
+      await siteKept(first.page);
+      const fetched = [];
+      first.page.on('request', (request) => { if (request.url().endsWith('.mp3')) fetched.push(new URL(request.url()).pathname); });
+      await playScripture(first);
+      assert.deepEqual(fetched, ['/app/share/woodenfish/install/Song/3.mp3'], 'the recording came from the site on its play');
+      await siteKept(first.page, ['/Song/3.mp3']);
+      await first.page.close();
+      await withServerStopped(async () => {
+        const second = await mainScreen(browser().context);
+        await playScripture(second);
+      });
     });
   });
 });

@@ -2,7 +2,7 @@
 // Chromium started by us (so a test can kill it) on a profile of its own and
 // reached over CDP, a phone's screen, taps by object name and the texts the
 // app showed in its last presented frame (the page's hooks, engine/app/PageHooks).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -33,14 +33,30 @@ function waitForLine(stream, pattern, what) {
   });
 }
 
-// The site on http://127.0.0.1:PORT/ until stop().
-export async function serveSite(port) {
+// A self-signed certificate for 127.0.0.1 in FOLDER, and the hash of its
+// public key that a browser is told to accept.
+export function selfSignedCertificate(folder) {
+  const certificate = join(folder, 'certificate.pem');
+  const key = join(folder, 'key.pem');
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes',
+    '-keyout', key, '-out', certificate, '-days', '2', '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1'],
+  { stdio: 'ignore' });
+  const publicKey = execFileSync('openssl', ['x509', '-in', certificate, '-pubkey', '-noout']);
+  const der = execFileSync('openssl', ['pkey', '-pubin', '-outform', 'der'], { input: publicKey });
+  const hash = execFileSync('openssl', ['dgst', '-sha256', '-binary'], { input: der }).toString('base64');
+  return { certificate, key, hash };
+}
+
+// The site on http://127.0.0.1:PORT/ until stop(); over HTTPS with `tls`
+// (a selfSignedCertificate).
+export async function serveSite(port, tls) {
   port = port || await freePort();
-  const server = spawn('python3', [join(root, 'web/serve.py'), siteFolder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const args = [join(root, 'web/serve.py'), siteFolder, String(port), ...(tls ? [tls.certificate, tls.key] : [])];
+  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
   await waitForLine(server.stdout, /Serving/, 'the web server');
   return {
     port,
-    url: `http://127.0.0.1:${port}/`,
+    url: `${tls ? 'https' : 'http'}://127.0.0.1:${port}/`,
     stop: () => new Promise((done) => { server.once('exit', done); server.kill('SIGTERM'); }),
   };
 }
@@ -48,13 +64,15 @@ export async function serveSite(port) {
 export function newProfile() { return mkdtempSync(join(tmpdir(), 'woodenfish-chromium-')); }
 export function removeProfile(folder) { rmSync(folder, { recursive: true, force: true }); }
 
-// Chromium on `profile`, headless, started as a process of ours.
-export async function startBrowser(profile) {
+// Chromium on `profile`, headless, started as a process of ours; `trusted`
+// names a certificate's key hash it accepts (selfSignedCertificate).
+export async function startBrowser(profile, trusted) {
   const args = ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--no-first-run', '--no-default-browser-check', '--mute-audio', '--autoplay-policy=user-gesture-required',
     '--enable-unsafe-swiftshader', 'about:blank'];
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
+  if (trusted) args.unshift(`--ignore-certificate-errors-spki-list=${trusted}`);
   const child = spawn(process.env.CHROMIUM || '/usr/bin/chromium', args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const [, endpoint] = await waitForLine(child.stderr, /DevTools listening on (ws:\/\/\S+)/, 'Chromium');
   const browser = await chromium.connectOverCDP(endpoint);
@@ -79,8 +97,13 @@ export async function openApp(context, url, { beforeLoad } = {}) {
   if (process.env.WEB_TEST_VERBOSE) page.on('console', (message) => console.log('page:', message.text()));
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.framesShown > 0, null, { timeout: 30000, polling: 100 });
-  await page.evaluate(() => ['DayValue', 'TotalValue'].forEach((name) => Module.ccall('woodenfish_watch_text', null, ['string'], [name])));
+  await watchTexts(page, ['DayValue', 'TotalValue']);
   return { page, cdp, lines };
+}
+
+// From now on Module.shownTexts keeps what the objects NAMES show.
+export async function watchTexts(page, names) {
+  await page.evaluate((list) => list.forEach((name) => Module.ccall('woodenfish_watch_text', null, ['string'], [name])), names);
 }
 
 // Where the active object NAME is, in CSS pixels; null when there is none.
@@ -120,6 +143,18 @@ export async function signIn(app) {
   await sleep(1000); // the sheet slides up
   await tap(app, 'SignInConfirmBtn');
   await waitFor(app.page, 'Mask', 30000);
+}
+
+// The scripture screen's recording is on and playing: its length is known
+// and the time played moves on.
+export async function recordingPlays(page, timeout = 20000) {
+  await watchTexts(page, ['TotalTime', 'FrameTime']);
+  const texts = () => page.evaluate(() => Module.shownTexts || {});
+  await page.waitForFunction(() => /^\d\d:\d\d:\d\d$/.test(Module.shownTexts.TotalTime || '') && Module.shownTexts.TotalTime !== '00:00:00',
+    null, { timeout, polling: 50 }).catch(async () => { throw new Error(`no recording's length: ${JSON.stringify(await texts())}`); });
+  const start = (await texts()).FrameTime;
+  await page.waitForFunction((t) => Module.shownTexts.FrameTime !== t, start, { timeout: 5000, polling: 50 })
+    .catch(async () => { throw new Error(`the time played stays at ${start}: ${JSON.stringify(await texts())}`); });
 }
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));

@@ -34,6 +34,7 @@ var Module = {
 // user's settings file, which the app reads over the shipped one).
 function songServerHere() {
   if (location.protocol !== 'https:') return;
+  ENV.HOME = ENV.HOME || '/home/web_user'; // Emscripten's home, named so the app sees it
   var folder = ENV.HOME + '/.config/woodenfish';
   FS.mkdirTree(folder);
   var base = new URL('SongServer/', location.href).href;

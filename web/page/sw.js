@@ -3,6 +3,8 @@
 'use strict';
 const CACHE = 'woodenfish-@VERSION@';
 const FILES = @FILES@;
+// Fetched on their first play and kept from then on (the recordings).
+const KEPT_WHEN_PLAYED = new URL('@KEPT_WHEN_PLAYED@', self.location).pathname;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
@@ -14,9 +16,14 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The cache first; what it lacks (a song the server offers) from the network.
+// The cache first; what it lacks from the network: a recording, kept once
+// it has come whole, or a song the server offers (the app stores those itself).
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  const kept = new URL(event.request.url).pathname.startsWith(KEPT_WHEN_PLAYED);
   event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request).then((answer) => {
+      if (kept && answer.status === 200) event.waitUntil(cache.put(event.request, answer.clone()));
+      return answer;
+    }))));
 });

@@ -1,5 +1,6 @@
 #include "app/screens/history/HistoryPanel.h"
 
+#include "app/core/MonoUpdateManager.h"
 #include "app/core/TipNotice.h"
 #include "app/data/HistoryCsv.h"
 #include "app/data/UserDataManager.h"
@@ -97,7 +98,12 @@ void HistoryPanel::OnAwaken()
             EventTriggerListener::PointerEvent(this, &HistoryPanel::OnHandleCalendar);
 }
 
-void HistoryPanel::Init() {}
+void HistoryPanel::Init()
+{
+    // The screen is hidden, never destroyed, when it closes: one watch for the run.
+    dayWatch.emplace();
+    MonoUpdateManager::RegisterUpdate(Action(this, &HistoryPanel::OnUpdaten));
+}
 
 void HistoryPanel::OnOpenPanel() { BasePanel::OnOpenPanel(); }
 void HistoryPanel::ClosePanel() { BasePanel::ClosePanel(); }
@@ -105,15 +111,44 @@ void HistoryPanel::OnHandleCloseBtn() { ClosePanel(); }
 
 void HistoryPanel::RefreshPanel()
 {
-    today = MeritDay::DayOf(engine::Clock::LocalNow());
+    TakeToday();
     selectedDay = today;
+    ShowDays(MeritDay::DateOf(today).year);
+}
+
+void HistoryPanel::TakeToday()
+{
+    today = MeritDay::DayOf(engine::Clock::LocalNow());
     const auto& days = UserDataManager::Instance().HistoryDays();
     const int thisYear = MeritDay::DateOf(today).year;
     firstYear = days.empty() ? thisYear : std::min(thisYear, MeritDay::DateOf(days.begin()->first).year);
+}
+
+void HistoryPanel::ShowDays(int year)
+{
     RefreshStats();
     RefreshBars();
-    ShowYear(thisYear);
+    ShowYear(year);
     RefreshDetail();
+}
+
+void HistoryPanel::OnUpdaten()
+{
+    // A hidden screen has nothing to move on; its next opening starts from today.
+    engine::SceneObject* root = panelObj.Get();
+    if (dayWatch && dayWatch->Changed() && root && root->ActiveInHierarchy())
+        OnNewDay();
+}
+
+void HistoryPanel::OnNewDay()
+{
+    const int before = today;
+    const int shownYear = ShownYear();
+    TakeToday();
+    const bool followsToday = selectedDay == before && shownYear == MeritDay::DateOf(before).year;
+    if (selectedDay == before)
+        selectedDay = today;
+    ShowDays(followsToday ? MeritDay::DateOf(today).year : std::clamp(shownYear, firstYear, MeritDay::DateOf(today).year));
 }
 
 void HistoryPanel::RefreshStats()

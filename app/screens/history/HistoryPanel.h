@@ -3,7 +3,9 @@
 // the longest streak (the current one ringed by its share of the longest),
 // the best day, the last 30 days as bars and a calendar year as squares of
 // gold; a tap on a bar or a square shows that day's figures below. 导出 writes
-// the days as CSV into the data folder.
+// the days as CSV into the data folder. Left open over the local midnight it
+// moves on to the new day by itself: today's bar and （今日） go to the new
+// date, the days before move one bar back.
 //
 // Everything is built once per opening (and per year paged to): the bars are
 // the template's 30 filled images, the year is one texture (YearCalendar), so
@@ -12,6 +14,7 @@
 #include "app/screens/history/YearCalendar.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
+#include "engine/time/LocalDayWatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
@@ -52,6 +55,14 @@ protected:
     void RefreshPanel() override;
 
 private:
+    // Today's day number and the earliest year with merit, from the clock and the history.
+    void TakeToday();
+    // Everything the screen shows, with `year` in the calendar.
+    void ShowDays(int year);
+    void OnUpdaten();
+    // The local day changed while the screen is open: a chosen today follows
+    // to the new day, the calendar with it when it showed today's year.
+    void OnNewDay();
     void RefreshStats();
     void RefreshBars();
     void RefreshCalendar();
@@ -80,4 +91,5 @@ private:
     int selectedDay = 0;                      // whose figures are shown
     int firstYear = 0;                        // the earliest year with merit (or this year)
     std::optional<YearCalendar> calendar;     // the year shown
+    std::optional<engine::LocalDayWatch> dayWatch;   // from Init on
 };

@@ -98,6 +98,7 @@ void MainPanel::Init()
             itemArr.emplace_back(child->Rect());
     // The automatic strikes run on the timer package, which the hub steps.
     TimerManager::Instance().StartUp();
+    dayWatch.emplace();
     MonoUpdateManager::RegisterUpdate(Action(this, &MainPanel::OnUpdaten));
     chromeNeed = engine::ScopedFrameNeed([this] {
         return HideState ? engine::FrameNeed::In(IdleSeconds - noneTime) : engine::FrameNeed::None();
@@ -262,6 +263,8 @@ bool MainPanel::StrikeKeyPressed(engine::PointerEventData& eventData) const
 
 void MainPanel::OnUpdaten()
 {
+    if (dayWatch && dayWatch->Changed())
+        OnNewDay();
     engine::PointerEventData keyPress;
     if (StrikeKeyPressed(keyPress))
         OnHandleMaskObj(keyPress);
@@ -327,6 +330,13 @@ void MainPanel::RefreshData()
         day->SetText(std::to_string(user.DayValue()));
     if (engine::Text* total = totalVaueText.Get())
         total->SetText(std::to_string(user.TotalValue()));
+}
+
+void MainPanel::OnNewDay()
+{
+    // The rule leaves the count alone when the clock was only set back.
+    UserDataManager::Instance().UpdateLastTimestamp();
+    RefreshData();
 }
 
 void MainPanel::OnHandleTotalMessage()

@@ -11,12 +11,14 @@
 // listeners are registered once, in Init, for the life of the process. On a
 // desktop the space bar and Enter strike too, as a press on the fish would.
 // A tap on the day's counter plate, or the H key, opens the merit history.
+// At the local midnight the day's count shows the new day without a strike.
 #include "app/data/MeritSource.h"
 #include "app/screens/main/ClearUndo.h"
 #include "app/screens/main/FishItem.h"
 #include "app/ui/BasePanel.h"
 #include "engine/core/Handle.h"
 #include "engine/time/FrameSteps.h"
+#include "engine/time/LocalDayWatch.h"
 #include "engine/time/TimerHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
+#include <optional>
 #include <vector>
 
 class MainPanel : public BasePanel {
@@ -82,6 +85,8 @@ private:
     void OnUpdaten();
     void OnHandleSceneMessage();
     void OnHandleTotalMessage();
+    // The local day changed while the screen was up: the day rule, then the counts.
+    void OnNewDay();
 
     // The swing; OnMalletHit counts the merit under `source` when it completes.
     void PlayStrike(MeritSource source);
@@ -128,6 +133,7 @@ private:
     float widthValue = 0;            // half the screen width, pixels, at construction
     float noneTime = 0;              // seconds without input while hidden
     engine::ScopedFrameNeed chromeNeed;   // a frame when the hidden chrome comes back
+    std::optional<engine::LocalDayWatch> dayWatch;   // from Init on
     engine::TimerHandle autoTimer;   // the automatic strikes, or empty
     int cancleCount = 0;             // automatic strikes still to come
     long pressFrame = -1;            // frame of the last press on "Mask"

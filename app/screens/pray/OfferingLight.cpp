@@ -73,14 +73,16 @@ void OfferingLight::Start()
                              .From(glowAlpha)
                              .SetEase(breathe)
                              .SetLoops(-1, LoopMode::Yoyo)
-                             .SetFrameRate(FrameRate));
+                             .SetFrameRate(FrameRate)
+                             .SetValueStep(GlowAlphaStep));
     if (engine::SceneObject* node = wisps.Get())
         // Leaning with the drift below: a turn to the left first, while the pull is to the left.
         tweens.push_back(Tweens::RotateZ(node, wispsAngles.z - LeanDegrees, DriftSeconds * pace)
                              .From(wispsAngles.z + LeanDegrees)
                              .SetEase(breathe)
                              .SetLoops(-1, LoopMode::Yoyo)
-                             .SetFrameRate(SlowFrameRate));
+                             .SetFrameRate(SlowFrameRate)
+                             .SetValueStep(LeanStepDegrees));
     if (smoke.empty())
         return;
     for (auto& particles : smoke) {

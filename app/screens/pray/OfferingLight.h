@@ -28,6 +28,10 @@ public:
     static constexpr float SwayDegrees = 2.5f;
     static constexpr float GlowSeconds = 0.7f;
     static constexpr float GlowLowAlpha = 0.7f;
+    // The glow's alpha and the strands' lean on a few values, each picture
+    // (a tinted glow, a turned strand) then prepared once and copied after.
+    static constexpr float GlowAlphaStep = 0.05f;
+    static constexpr float LeanStepDegrees = 0.5f;
     static constexpr float DriftSeconds = 3.8f;     // the draught turning from one side to the other
     static constexpr float LeanDegrees = 3;         // the strands' lean with the draught
     static constexpr float DriftStrength = 14;      // sideways pull on the smoke, units per second squared

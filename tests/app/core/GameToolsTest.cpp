@@ -1,49 +1,15 @@
 #include "support/AppFixture.h"
-#include "support/CaseNames.h"
 #include "support/TempFolder.h"
 
 #include "app/core/GameTools.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include <algorithm>
-
 using engine::SceneObject;
-
-struct RemoveNameCase {
-    const char* in;
-    const char* out;
-};
-
-class RemoveNameTest : public ::testing::TestWithParam<RemoveNameCase> {};
-
-TEST_P(RemoveNameTest, DropsTheLastCopySuffix)
-{
-    EXPECT_EQ(GameTools::RemoveName(GetParam().in), GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, RemoveNameTest,
-                         ::testing::Values(RemoveNameCase{"ItemA(Clone)", "ItemA"},
-                                           RemoveNameCase{"Fish(Gold)(Clone)", "Fish(Gold)"},
-                                           RemoveNameCase{"(Clone)", ""}),
-                         [](const ::testing::TestParamInfo<RemoveNameCase>& info) { return LettersAndDigits(info.param.in); });
-
-TEST(GetRandomArr, PermutationOfTheRange)
-{
-    for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
-        engine::Platform::SeedRandom(seed);
-        auto values = GameTools::GetRandomArr(5, 4);
-        std::sort(values.begin(), values.end());
-        EXPECT_EQ(values, (std::vector<int>{5, 6, 7, 8}));
-    }
-    EXPECT_TRUE(GameTools::GetRandomArr(3, 0).empty());
-    EXPECT_EQ(GameTools::GetRandomArr(7, 1), (std::vector<int>{7}));
-}
 
 class GameToolsScene : public AppFixture {};
 

@@ -18,12 +18,6 @@ namespace {
 
 class MeritHistoryTest : public StoreFixture {
 protected:
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
-    static void Restart()
-    {
-        UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
-    }
     // A start of the app, as the loading screen runs it.
     static void Start() { Manager().UpdateLastTimestamp(); }
     static std::map<int, MeritDay> Stored() { return StoredHistory(); }

@@ -14,10 +14,7 @@
 
 namespace {
 
-class MeritHistoryWriterTest : public StoreFixture {
-protected:
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
-};
+class MeritHistoryWriterTest : public StoreFixture {};
 
 } // namespace
 
@@ -65,12 +62,6 @@ TEST_F(MeritHistoryWriterTest, WhileWritesWaitForTheDiskEachStrikesRowIsStoredBe
 namespace {
 
 // Ends this run of the app; the next Manager() starts the next one from disk.
-void Restart()
-{
-    UserDataManager::Instance().Release();
-    engine::KeyValueStore::Close();
-}
-
 } // namespace
 
 TEST_F(MeritHistoryWriterTest, EachSourceKeepsItsOwnCountThroughRestarts)

@@ -17,12 +17,6 @@ namespace {
 
 class StoreFaults : public StoreFixture, public ::testing::WithParamInterface<FileFault> {
 protected:
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
-    static void Restart()
-    {
-        UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
-    }
     // Strikes, then waits for the writer thread, so what it met is logged.
     static void Strike(int times)
     {

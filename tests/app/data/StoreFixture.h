@@ -3,6 +3,7 @@
 // settings (the cipher key and vector), a fixed clock in a chosen time zone, a
 // captured log, and nothing left behind.
 #include "support/AppFixture.h"
+#include "support/AppRestart.h"
 #include "support/AppSettings.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -52,6 +53,17 @@ protected:
     {
         engine::FrameSteps::Run(engine::FrameStage::BeforeShowing);
         engine::FrameSteps::Run(engine::FrameStage::EndOfFrame);
+    }
+
+    static UserDataManager& Manager() { return UserDataManager::Instance(); }
+    static void Restart() { RestartPlayerData(); }
+    // Strikes, each in a frame of its own.
+    static void Strike(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            Manager().UpdateDayValue(1);
+            ShowFrame();
+        }
     }
 
     std::string JsonFolder() const { return folder.Path() + "/json"; }

@@ -17,10 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class StorePowerCut : public StoreFixture, public ::testing::WithParamInterface<int> {
-protected:
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
-};
+class StorePowerCut : public StoreFixture, public ::testing::WithParamInterface<int> {};
 
 constexpr int StrikesPerSecond = 20;
 constexpr int SecondsOfStrikes = 3;

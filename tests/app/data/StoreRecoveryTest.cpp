@@ -17,7 +17,7 @@ using Source = JsonDataTool::Source;
 
 namespace {
 
-const std::string FileName = "woodenfish.tavvel";
+const std::string RecordFileName = "woodenfish.tavvel";
 const char* const OtherKeySettings = "[store]\nkey = \"Other#K1\"\niv = \"Wd9$eR4t\"\n";
 
 class StoreRecoveryTest : public StoreFixture {
@@ -31,9 +31,9 @@ public:
         UserData record;
         record.totalValue = total;
         record.dayValue = total;
-        return JsonDataTool::WriteJson(FileName, record);
+        return JsonDataTool::WriteJson(RecordFileName, record);
     }
-    static std::int64_t ReadTotal(Source& source) { return JsonDataTool::ReadJson<UserData>(FileName, source).totalValue; }
+    static std::int64_t ReadTotal(Source& source) { return JsonDataTool::ReadJson<UserData>(RecordFileName, source).totalValue; }
     // The enciphered text of a record holding `total`, under the current key.
     static std::string CipherTextOf(std::int64_t total)
     {
@@ -50,7 +50,7 @@ public:
     {
         std::vector<std::string> kept;
         for (const auto& name : engine::FileSystem::List(JsonFolder()))
-            if (name.starts_with(FileName + ".unreadable-"))
+            if (name.starts_with(RecordFileName + ".unreadable-"))
                 kept.push_back(name);
         return kept;
     }
@@ -102,12 +102,12 @@ const RecoveryCase RecoveryCases[] = {
      }, 12, Source::File},
     {"FolderFromBeforeVersionsReadsTheFileFirst", [](StoreRecoveryTest& t) {
          t.Store(10);
-         KeyValueStore::DeleteKey(StoreVersions::KeyFor(FileName));
-         KeyValueStore::SetString(FileName, t.CipherTextOf(12));
+         KeyValueStore::DeleteKey(StoreVersions::KeyFor(RecordFileName));
+         KeyValueStore::SetString(RecordFileName, t.CipherTextOf(12));
      }, 10, Source::File},
     {"FolderFromBeforeVersionsWithoutItsFile", [](StoreRecoveryTest& t) {
          t.Store(10);
-         KeyValueStore::DeleteKey(StoreVersions::KeyFor(FileName));
+         KeyValueStore::DeleteKey(StoreVersions::KeyFor(RecordFileName));
          std::filesystem::remove(t.FilePath());
      }, 10, Source::Mirror},
 };
@@ -180,7 +180,7 @@ TEST_F(StoreRecoveryTest, TheMostRecentlyKeptAsideFileThatReadsWins)
     keep("300", CipherTextOf(9)); // newest, but another key's
     AppSettings::UseShipped();
     WriteFileBytes(FilePath(), "spoiled");
-    KeyValueStore::SetString(FileName, "spoiled too");
+    KeyValueStore::SetString(RecordFileName, "spoiled too");
 
     Source source;
     EXPECT_EQ(ReadTotal(source), 8);
@@ -211,7 +211,7 @@ TEST_F(StoreRecoveryTest, ANewDataFolderStartsANewRecordWithoutKeepingAnything)
     EXPECT_EQ(ReadTotal(source), 0);
     EXPECT_EQ(source, Source::New);
     EXPECT_TRUE(KeptAsideFiles().empty());
-    const auto versions = StoreVersions::Read(FileName);
+    const auto versions = StoreVersions::Read(RecordFileName);
     ASSERT_TRUE(versions);
     EXPECT_EQ(versions->file, versions->mirror) << "both copies hold the new record";
 }

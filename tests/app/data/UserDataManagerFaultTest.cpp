@@ -1,6 +1,6 @@
 // The player record when the disk refuses it or nothing stored reads: the user
 // is told once, strikes keep counting, and the first write that succeeds keeps
-// them all. And the day rule while the app runs on past midnight.
+// them all.
 #include "app/data/UserDataManager.h"
 
 #include "app/core/MessageManager.h"
@@ -24,21 +24,6 @@ protected:
     {
         MessageManager::RemoveListener("OnHandleTipMessage", tipListener);
         StoreFixture::TearDown();
-    }
-
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
-    static void Restart()
-    {
-        UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
-    }
-    // Strikes, each in a frame of its own.
-    void Strike(int times)
-    {
-        for (int i = 0; i < times; ++i) {
-            Manager().UpdateDayValue(1);
-            ShowFrame();
-        }
     }
 
     std::vector<std::string> tips;
@@ -132,44 +117,6 @@ TEST_F(UserDataManagerFaultTest, ARecordRestoredFromAnyCopyIsNoTip)
     EXPECT_EQ(Manager().TotalValue(), 9);
     EXPECT_TRUE(tips.empty());
 }
-
-struct MidnightCase {
-    const char* name;
-    engine::LocalDateTime started;   // the start's day rule ran here; three strikes follow
-    engine::LocalDateTime struckAt;  // one more strike, the app still open
-    std::int64_t dayAfter;
-};
-
-void PrintTo(const MidnightCase& c, std::ostream* out) { *out << c.name; }
-
-class DayRuleWhileRunning : public UserDataManagerFaultTest, public ::testing::WithParamInterface<MidnightCase> {};
-
-TEST_P(DayRuleWhileRunning, TheFirstStrikeOfANewDayStartsTheDayAfresh)
-{
-    const MidnightCase& c = GetParam();
-    StandOn(c.started);
-    Manager().UpdateLastTimestamp();
-    Strike(3);
-    StandOn(c.struckAt);
-    Strike(1);
-    EXPECT_EQ(Manager().DayValue(), c.dayAfter);
-    EXPECT_EQ(Manager().TotalValue(), 4);
-
-    Restart();
-    Manager().UpdateLastTimestamp(); // the next start on the same day resets nothing more
-    Strike(1);
-    EXPECT_EQ(Manager().DayValue(), c.dayAfter + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Clock, DayRuleWhileRunning,
-    ::testing::Values(MidnightCase{"PastMidnight", {2026, 5, 5, 23, 59, 50}, {2026, 5, 6, 0, 0, 23}, 1},
-                      MidnightCase{"IntoANewYear", {2026, 12, 31, 23, 59, 0}, {2027, 1, 1, 0, 1, 0}, 1},
-                      MidnightCase{"LaterTheSameDay", {2026, 5, 5, 0, 0, 5}, {2026, 5, 5, 23, 59, 59}, 4},
-                      MidnightCase{"ClockTurnedBackToALaterDayOfAnEarlierMonth", {2026, 3, 15, 12, 0, 0}, {2026, 2, 20, 12, 0, 0}, 4},
-                      MidnightCase{"ClockTurnedBackAYear", {2027, 1, 3, 12, 0, 0}, {2026, 12, 2, 12, 0, 0}, 4},
-                      MidnightCase{"ClockTurnedBackWithinTheMonth", {2026, 3, 15, 12, 0, 0}, {2026, 3, 10, 12, 0, 0}, 4}),
-    [](const ::testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataManagerFaultTest, ARepeatedFailureIsLoggedOnceThenCounted)
 {

@@ -27,13 +27,7 @@ protected:
         StoreFixture::TearDown();
     }
 
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
     // Ends this run of the app; the next Manager() starts the next one from disk.
-    static void Restart()
-    {
-        UserDataManager::Instance().Release();
-        engine::KeyValueStore::Close();
-    }
 
     int totalMessages = 0;
     // What listeners see when the message arrives: the new total, already stored.

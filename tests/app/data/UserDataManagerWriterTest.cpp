@@ -21,7 +21,6 @@ namespace {
 
 class UserDataManagerWriterTest : public StoreFixture {
 protected:
-    static UserDataManager& Manager() { return UserDataManager::Instance(); }
     static void Strike(int times)
     {
         for (int i = 0; i < times; ++i)

@@ -27,12 +27,7 @@ protected:
     {
         return engine::Scene::Find(std::string(BoardPath) + "/" + path);
     }
-    static std::string BoardText(const std::string& path)
-    {
-        engine::SceneObject* node = BoardFind(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
+    static std::string BoardText(const std::string& path) { return TextShown(std::string(BoardPath) + "/" + path); }
     static engine::Vector2 CentreOn(const std::string& path) { return PointerInput::CentreOf(*BoardFind(path)); }
 
     // A click on a node of the board, as a window gives it.

@@ -169,6 +169,19 @@ TEST_P(ScrollViewTest, MovingBackStopsAtTheInitialLengthWithIndexZero)
     ExpectNodesInOrder();
 }
 
+TEST_P(ScrollViewTest, ABackwardScrollAfterTheContentGrewKeepsTheIndexAtZero)
+{
+    Build(100, 5, 40);
+    // Something else lengthened the content: the length alone would allow a move back.
+    content->SetSizeWithCurrentAnchors(IsVertical(type) ? 1 : 0, 900);
+    Scroll(-300);
+    view->UpdateListView();
+    EXPECT_EQ(view->StartIndex(), 0);
+    EXPECT_FLOAT_EQ(Length(), 900);
+    EXPECT_EQ(calls, (std::vector<int>{0}));
+    ExpectNodesInOrder();
+}
+
 TEST_P(ScrollViewTest, LengthThatDriftedBelowTheStepStillReturnsToIndexZero)
 {
     Build(100, 5, 40);

@@ -4,6 +4,7 @@
 #include "support/SceneFixture.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
@@ -33,4 +34,5 @@ protected:
             samples[size_t(2 * i)] = samples[size_t(2 * i + 1)] = float(i) / float(frames);
         return engine::AudioClip::FromSamples(name, std::move(samples));
     }
+    static engine::AudioPlayer* MakePlayer() { return engine::Scene::Create("Player")->AddComponent<engine::AudioPlayer>(); }
 };

@@ -81,7 +81,7 @@ TEST_F(SceneTree, DelayedDestructionWaitsForGameTime)
 
 namespace {
 
-struct Recorder : Component {
+struct TreeRecorder : Component {
     std::vector<std::string>* log = nullptr;
     std::string tag;
     void Awake() override { log->push_back(tag + ":Awake"); }
@@ -106,7 +106,7 @@ TEST_F(SceneTree, HooksRunInOrderAndNotWhileInactive)
     std::vector<std::string> log;
     SceneObject* a = Scene::Create("A");
     SceneObject::BeginBuild();
-    auto* recorder = a->AddComponent<Recorder>();
+    auto* recorder = a->AddComponent<TreeRecorder>();
     recorder->log = &log;
     recorder->tag = "a";
     SceneObject::EndBuild();

@@ -19,7 +19,7 @@ std::vector<std::uint8_t> Hex(const std::string& hex)
     return bytes;
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 DesCbc MakeCipher(const std::string& keyHex = "0123456789abcdef", const std::string& ivHex = "1234567890abcdef")
 {
@@ -34,7 +34,7 @@ DesCbc MakeCipher(const std::string& keyHex = "0123456789abcdef", const std::str
 TEST(DesCbcTest, MatchesThePublishedCbcExampleAndAddsAFullPaddingBlock)
 {
     // The CBC example of FIPS 81: "Now is the time for all " under 0123456789abcdef.
-    const auto plain = Bytes("Now is the time for all ");
+    const auto plain = TextBytes("Now is the time for all ");
     const auto expected = Hex("e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
     const auto cipher = MakeCipher().Encrypt(plain);
     ASSERT_EQ(cipher.size(), 32u);
@@ -119,7 +119,7 @@ TEST(DesCbcTest, RefusesCipherTextWithBadPaddingOrLength)
 
 TEST(DesCbcTest, TheInitialisationVectorChangesEveryBlock)
 {
-    const auto plain = Bytes("same text, two vectors");
+    const auto plain = TextBytes("same text, two vectors");
     EXPECT_NE(MakeCipher("0123456789abcdef", "0000000000000000").Encrypt(plain),
               MakeCipher("0123456789abcdef", "0000000000000001").Encrypt(plain));
     EXPECT_EQ(MakeCipher().Encrypt(plain), MakeCipher().Encrypt(plain));

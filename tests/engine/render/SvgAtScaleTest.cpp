@@ -1,6 +1,7 @@
 #include "engine/render/ImageFile.h"
 
 #include "support/CaseNames.h"
+#include "support/RenderTestPixels.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -47,19 +48,6 @@ std::vector<ScaleCase> Cases()
         for (float scale : {405.0f / 720.0f, 0.5f, 1.0f, 1.5f, 2.75f})
             cases.push_back({drawing.name + "At" + NumberName(scale), drawing, scale});
     return cases;
-}
-
-bool SamePixels(const Texture& a, const Texture& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int row = 0; row < a.Height(); ++row) {
-        const auto* rowA = static_cast<const char*>(a.Surface()->pixels) + row * a.Surface()->pitch;
-        const auto* rowB = static_cast<const char*>(b.Surface()->pixels) + row * b.Surface()->pitch;
-        if (std::memcmp(rowA, rowB, std::size_t(a.Width()) * 4) != 0)
-            return false;
-    }
-    return true;
 }
 
 class SvgAtScale : public ::testing::TestWithParam<ScaleCase> {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SizeCase {
+struct SvgSizeCase {
     std::string name;
     std::string attributes; // of the <svg> tag
     std::optional<SvgSize> size;
@@ -30,13 +30,13 @@ std::string Drawing(const std::string& attributes)
            "><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#08f\"/></svg>";
 }
 
-class SvgSizeRead : public ::testing::TestWithParam<SizeCase> {};
+class SvgSizeRead : public ::testing::TestWithParam<SvgSizeCase> {};
 
 // The tag's answer, and for a drawing that has one, the rasteriser's own
 // size at scale 1 agrees with it (the size is its design size rounded up).
 TEST_P(SvgSizeRead, AnswersWhatTheRasteriserDraws)
 {
-    const SizeCase& c = GetParam();
+    const SvgSizeCase& c = GetParam();
     const std::string text = Drawing(c.attributes);
     std::optional<SvgSize> size = SvgSize::Read(text);
     ASSERT_EQ(size.has_value(), c.size.has_value());
@@ -53,20 +53,20 @@ TEST_P(SvgSizeRead, AnswersWhatTheRasteriserDraws)
 INSTANTIATE_TEST_SUITE_P(
     Tags, SvgSizeRead,
     ::testing::Values(
-        SizeCase{"BareNumbers", R"(width="88" height="44" viewBox="0 0 88 44")", SvgSize{88, 44}},
-        SizeCase{"Pixels", R"(width="40px" height="20px")", SvgSize{40, 20}},
-        SizeCase{"Fractions", R"(width="40.5" height="19.25")", SvgSize{40.5f, 19.25f}},
-        SizeCase{"Inches", R"(width="0.5in" height="0.25in")", SvgSize{48, 24}},
-        SizeCase{"Points", R"(width="36pt" height="18pt")", SvgSize{48, 24}},
-        SizeCase{"Millimetres", R"(width="10mm" height="5mm")", SvgSize{10 / 25.4f * 96, 5 / 25.4f * 96}},
-        SizeCase{"ViewBoxOnly", R"(viewBox="0 0 64 32")", SvgSize{64, 32}},
-        SizeCase{"ViewBoxWithCommas", R"(viewBox="0,0,30,60")", SvgSize{30, 60}},
-        SizeCase{"HeightFromTheViewBox", R"(width="50" viewBox="0 0 100 40")", SvgSize{50, 40}},
-        SizeCase{"PercentTakesTheViewBox", R"(width="100%" height="100%" viewBox="0 0 70 35")", SvgSize{70, 35}},
-        SizeCase{"SingleQuotes", R"(width='24' height='12')", SvgSize{24, 12}},
-        SizeCase{"StrokeWidthIsNotTheWidth", R"(stroke-width="3" viewBox="0 0 12 18")", SvgSize{12, 18}},
-        SizeCase{"EmNeedsTheFont", R"(width="2em" height="1em" viewBox="0 0 20 10")", std::nullopt},
-        SizeCase{"NothingTold", R"(fill="#000")", std::nullopt}),
+        SvgSizeCase{"BareNumbers", R"(width="88" height="44" viewBox="0 0 88 44")", SvgSize{88, 44}},
+        SvgSizeCase{"Pixels", R"(width="40px" height="20px")", SvgSize{40, 20}},
+        SvgSizeCase{"Fractions", R"(width="40.5" height="19.25")", SvgSize{40.5f, 19.25f}},
+        SvgSizeCase{"Inches", R"(width="0.5in" height="0.25in")", SvgSize{48, 24}},
+        SvgSizeCase{"Points", R"(width="36pt" height="18pt")", SvgSize{48, 24}},
+        SvgSizeCase{"Millimetres", R"(width="10mm" height="5mm")", SvgSize{10 / 25.4f * 96, 5 / 25.4f * 96}},
+        SvgSizeCase{"ViewBoxOnly", R"(viewBox="0 0 64 32")", SvgSize{64, 32}},
+        SvgSizeCase{"ViewBoxWithCommas", R"(viewBox="0,0,30,60")", SvgSize{30, 60}},
+        SvgSizeCase{"HeightFromTheViewBox", R"(width="50" viewBox="0 0 100 40")", SvgSize{50, 40}},
+        SvgSizeCase{"PercentTakesTheViewBox", R"(width="100%" height="100%" viewBox="0 0 70 35")", SvgSize{70, 35}},
+        SvgSizeCase{"SingleQuotes", R"(width='24' height='12')", SvgSize{24, 12}},
+        SvgSizeCase{"StrokeWidthIsNotTheWidth", R"(stroke-width="3" viewBox="0 0 12 18")", SvgSize{12, 18}},
+        SvgSizeCase{"EmNeedsTheFont", R"(width="2em" height="1em" viewBox="0 0 20 10")", std::nullopt},
+        SvgSizeCase{"NothingTold", R"(fill="#000")", std::nullopt}),
     CaseName{});
 
 TEST(SvgSizeRead, NoTagAnswersNothing)

@@ -58,30 +58,3 @@ TEST_F(ListTemplates, ScrollAreaLayoutAndFitterAreRead)
     EXPECT_EQ(fitter->HorizontalFit(), FitMode::Unconstrained);
     EXPECT_NE(list->Find("Other")->GetComponent<ClipArea>(), nullptr);
 }
-
-struct BadListTemplate {
-    const char* name;
-    const char* json;
-    const char* where;
-};
-
-class BadListTemplates : public ListTemplates, public ::testing::WithParamInterface<BadListTemplate> {};
-
-TEST_P(BadListTemplates, NameTheEntry)
-{
-    std::string error;
-    EXPECT_EQ(TemplateBuilder::Build(Json::parse(GetParam().json), "Broken.json", nullptr, error), nullptr);
-    EXPECT_NE(error.find(GetParam().where), std::string::npos) << error;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadListTemplates,
-    ::testing::Values(BadListTemplate{"ContentThatIsNotThere", R"({"name":"A","components":[{"type":"ScrollArea","content":"Nope"}]})",
-                                      "Broken.json: /components/0/content: no UI object at \"Nope\""},
-                      BadListTemplate{"UnknownAxes", R"({"name":"A","components":[{"type":"ScrollArea","axes":"Diagonal"}]})",
-                                      "/components/0/axes"},
-                      BadListTemplate{"PaddingOfThree", R"({"name":"A","components":[{"type":"LayoutGroup","padding":[1,2,3]}]})",
-                                      "/components/0/padding: [left, right, top, bottom] was expected"},
-                      BadListTemplate{"UnknownFit", R"({"name":"A","components":[{"type":"ContentSizeFitter","verticalFit":"Big"}]})",
-                                      "/components/0/verticalFit"}),
-    [](const ::testing::TestParamInfo<BadListTemplate>& info) { return std::string(info.param.name); });

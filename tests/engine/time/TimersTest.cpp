@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float Step = 1.0f / 90;
+constexpr float TimerStep = 1.0f / 90;
 
 // The engine's frame, and the timers stepped once after it as their owner
 // (the app's timer service) steps them.
@@ -96,8 +96,8 @@ TEST_F(TimersTest, OneShotFiresOnceAndItsHandleStillAnswers)
                                          [&](float elapsed) { lastElapsed = elapsed; });
     Frames(44);
     EXPECT_EQ(fires, 0);
-    EXPECT_NEAR(lastElapsed, 44 * Step, 1e-5f);
-    EXPECT_NEAR(timer.Remaining(), 0.5f - 44 * Step, 1e-5f);
+    EXPECT_NEAR(lastElapsed, 44 * TimerStep, 1e-5f);
+    EXPECT_NEAR(timer.Remaining(), 0.5f - 44 * TimerStep, 1e-5f);
     Frames(100);
     EXPECT_EQ(fires, 1);
     EXPECT_TRUE(timer.IsDone());

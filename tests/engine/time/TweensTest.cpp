@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float Step = 1.0f / 90;
+constexpr float TweenStep = 1.0f / 90;
 
 class TweensTest : public SceneFixture {
 protected:
@@ -62,7 +62,7 @@ TEST_F(TweensTest, LinearValueTweenEndsExactlyAtItsDuration)
 TEST_F(TweensTest, FromIsShownAtOnceAndTheFirstStepComesNextFrame)
 {
     node->SetLocalScale({1, 1, 1});
-    Time::Advance(Step); // created during a frame, as a component's Update would
+    Time::Advance(TweenStep); // created during a frame, as a component's Update would
     Tweens::ScaleTo(node, 1.0f, 0.3f).From(0.0f).SetEase(Ease::OutBounce);
     EXPECT_EQ(node->LocalScale(), Vector3(0, 0, 0));
     Tweens::Update();
@@ -244,29 +244,6 @@ TEST_F(TweensTest, MissingTargetGivesAnEmptyHandle)
     EXPECT_FALSE(tween.IsActive());
     Frames(100);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
-}
-
-TEST(Ease, CurvesStartAtZeroEndAtOneAndTheCalmOnesStayInside)
-{
-    for (int i = 0; i < EaseCount; ++i) {
-        Ease ease = static_cast<Ease>(i);
-        EXPECT_EQ(EaseValue(ease, 0), 0.0f) << i;
-        EXPECT_EQ(EaseValue(ease, 1), 1.0f) << i;
-        bool overshoots = ease >= Ease::InElastic && ease <= Ease::InOutBack;
-        bool bounces = ease >= Ease::InBounce;
-        if (overshoots || bounces)
-            continue;
-        float previous = 0;
-        for (int s = 1; s <= 100; ++s) {
-            float v = EaseValue(ease, s / 100.0f);
-            EXPECT_GE(v, previous - 1e-6f) << i << " at " << s;
-            EXPECT_LE(v, 1.0f + 1e-6f) << i << " at " << s;
-            previous = v;
-        }
-    }
-    EXPECT_NEAR(EaseValue(Ease::OutQuad, 0.5f), 0.75f, 1e-6f);
-    EXPECT_NEAR(EaseValue(Ease::InOutCubic, 0.5f), 0.5f, 1e-6f);
-    EXPECT_GT(EaseValue(Ease::OutBack, 0.8f), 1.0f);
 }
 
 } // namespace

@@ -75,20 +75,14 @@ protected:
 
     static HistoryPanel* History()
     {
-        BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::HistoryPanel);
-        auto* panel = logic ? dynamic_cast<HistoryPanel*>(logic->UIPanel()) : nullptr;
+        auto* panel = ViewOf<HistoryPanel>(PanelType::HistoryPanel);
         return panel && panel->PanelObj() && panel->PanelObj()->ActiveInHierarchy() ? panel : nullptr;
     }
     static engine::SceneObject* HistoryFind(const std::string& path)
     {
         return engine::Scene::Find(std::string(HistoryPath) + "/" + path);
     }
-    static std::string HistoryText(const std::string& path)
-    {
-        engine::SceneObject* node = HistoryFind(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
+    static std::string HistoryText(const std::string& path) { return TextShown(std::string(HistoryPath) + "/" + path); }
     static float BarFill(int index)
     {
         engine::SceneObject* fill = HistoryFind("Sheet/Bars/Bar" + std::to_string(index) + "/Fill");

@@ -6,6 +6,7 @@
 
 #include "app/screens/lists/ListPanel.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,4 +76,11 @@ protected:
     }
     void Close(const ListCase& list) { PressObject(Root(list)->Find("Sheet/CloseBtn"), "CloseBtn"); }
     static int Stored(const ListCase& list) { return (UserDataManager::Instance().*list.stored)(); }
+    static const ListCase& Case(PanelType type)
+    {
+        for (const ListCase& list : ListCases())
+            if (list.panelType == type)
+                return list;
+        throw std::logic_error("no such list");
+    }
 };

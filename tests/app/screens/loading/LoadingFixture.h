@@ -87,11 +87,7 @@ protected:
 
     // --- reading
 
-    static LoadingPanel* View()
-    {
-        BaseLogic* logic = Panels().GetLogic(PanelType::LoadingPanel);
-        return logic ? dynamic_cast<LoadingPanel*>(logic->UIPanel()) : nullptr;
-    }
+    static LoadingPanel* View() { return ViewOf<LoadingPanel>(PanelType::LoadingPanel); }
     static engine::SceneObject* Node(const std::string& path)
     {
         LoadingPanel* view = View();

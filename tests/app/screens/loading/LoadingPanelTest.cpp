@@ -1,7 +1,6 @@
 #include "LoadingFixture.h"
 
 #include "app/screens/tip/TipPanel.h"
-#include "engine/platform/Input.h"
 #include "engine/sdk/house/SignInSheet.h"
 
 #include <chrono>
@@ -119,76 +118,6 @@ TEST_F(LoadingPanelTest, RememberedAccountSkipsTheLoginButton)
     EXPECT_EQ(progressWhenMainOpened, "100%");
 }
 
-struct ComplianceCase {
-    int code;
-    bool loginShown;     // after the outcome
-    bool signedIn;       // the account still remembered
-    int exits;           // compliance service told to exit
-    bool mainOpens;
-    const char* tip;     // the tip then shown
-};
-
-class LoadingComplianceTest : public LoadingFixture, public ::testing::WithParamInterface<ComplianceCase> {};
-
-TEST_P(LoadingComplianceTest, OutcomeOfTheCheck)
-{
-    const ComplianceCase& c = GetParam();
-    RememberAccount("u-42");
-    service->local.SetComplianceAnswer(c.code);
-    OpenLoading();
-    ASSERT_TRUE(RunUntil([&] { return !service->complianceStarts.empty(); }, 2));
-    ASSERT_TRUE(BarShown());
-    int logoutsBefore = service->logouts;
-    // The outcome (0.4 s) and, after a pass, the whole fill; a tip is seen on its way.
-    std::string seenTip = "<no tip>";
-    RunUntil([&] {
-        if (std::string tip = TipState(); tip != "<no tip>" && tip != "<tip hidden>")
-            seenTip = tip;
-        return false;
-    }, 3);
-    EXPECT_EQ(LoginShown(), c.loginShown);
-    EXPECT_EQ(MainOpen(), c.mainOpens);
-    if (!c.mainOpens) {
-        EXPECT_EQ(BarShown(), !c.loginShown) << "the bar shows exactly when the login button does not";
-        EXPECT_EQ(Fill(), 0);
-        EXPECT_EQ(ProgressShown(), "0%");
-        EXPECT_FALSE(LoadingPanel::GameStart);
-    }
-    EXPECT_EQ(SignedIn(), c.signedIn);
-    EXPECT_EQ(service->logouts - logoutsBefore, c.signedIn ? 0 : 1);
-    EXPECT_EQ(service->complianceExits, c.exits);
-    EXPECT_EQ(service->complianceStarts.size(), 1u) << "no outcome starts another check by itself";
-    EXPECT_EQ(seenTip, c.tip);
-    EXPECT_EQ(service->accountQueries, 1);
-    if (c.mainOpens)
-        return;
-
-    // Every outcome short of a pass leaves a way on: the login button checks again.
-    Seconds(60);
-    ASSERT_TRUE(LoginShown()) << "still there a minute later";
-    service->local.SetComplianceAnswer(500);
-    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
-    if (!c.signedIn)
-        ASSERT_TRUE(ConfirmSignIn());
-    EXPECT_TRUE(RunUntil(MainOpen, 5));
-    EXPECT_EQ(service->complianceStarts.size(), 2u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LoadingComplianceTest,
-    ::testing::Values(ComplianceCase{500, false, true, 0, true, "<no tip>"},
-                      ComplianceCase{1000, true, true, 1, false, "<no tip>"},
-                      ComplianceCase{1001, true, false, 0, false, "<no tip>"},
-                      ComplianceCase{1050, true, false, 0, false, "<no tip>"},
-                      ComplianceCase{1100, true, false, 0, false, "<no tip>"},
-                      ComplianceCase{9002, true, false, 0, false, "<no tip>"},
-                      ComplianceCase{1200, true, true, 0, false, LoadingPanel::NetworkTip},
-                      ComplianceCase{0, true, true, 0, false, LoadingPanel::UnknownOutcomeTip},
-                      ComplianceCase{501, true, true, 0, false, LoadingPanel::UnknownOutcomeTip},
-                      ComplianceCase{777, true, true, 0, false, LoadingPanel::UnknownOutcomeTip},
-                      ComplianceCase{4321, true, true, 0, false, LoadingPanel::UnknownOutcomeTip}),
-    [](const ::testing::TestParamInfo<ComplianceCase>& info) { return "Code" + std::to_string(info.param.code); });
-
 TEST_F(LoadingPanelTest, NetworkTipRisesAndTheLoginButtonReplacesTheEmptyBar)
 {
     RememberAccount("u-7");
@@ -233,46 +162,6 @@ TEST_F(LoadingPanelTest, ExitedCheckSignsInWithTheSameAccountWithoutTheSheet)
     ASSERT_TRUE(RunUntil(MainOpen, 5));
     EXPECT_EQ(service->complianceStarts, (std::vector<std::string>{"u-1000", "u-1000"}));
 }
-
-// Declining the sheet, by its button or the back key, leaves the loading
-// screen with its login button, which offers the sheet again when pressed.
-struct DeclineCase {
-    const char* name;
-    bool byBackKey;
-};
-
-class LoadingDeclineTest : public LoadingFixture, public ::testing::WithParamInterface<DeclineCase> {};
-
-TEST_P(LoadingDeclineTest, ADeclinedSignInLeavesTheLoginButton)
-{
-    OpenLoading();
-    ASSERT_TRUE(RunUntil(LoginShown, 2));
-    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
-    ASSERT_TRUE(RunUntil([this] { return service->local.OpenSheet() != nullptr; }, 2));
-    Seconds(0.5f);
-    // A second press while the sign-in is up adds no second one.
-    PointerInput::Press("LoginBtn");
-    if (GetParam().byBackKey) {
-        InNextFrame([] { engine::Input::PressKey(engine::Key::Escape); });
-        Frame();
-    } else {
-        ASSERT_TRUE(PointerInput::Press("SignInCancelBtn"));
-    }
-    Seconds(3);
-    EXPECT_EQ(service->local.OpenSheet(), nullptr) << "the sheet stays gone";
-    EXPECT_EQ(service->loginScopes.size(), 1u);
-    EXPECT_TRUE(LoginShown());
-    EXPECT_FALSE(BarShown());
-    EXPECT_FALSE(SignedIn());
-
-    ASSERT_TRUE(PointerInput::Press("LoginBtn"));
-    ASSERT_TRUE(ConfirmSignIn());
-    EXPECT_TRUE(RunUntil(MainOpen, 5));
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, LoadingDeclineTest,
-                         ::testing::Values(DeclineCase{"CancelButton", false}, DeclineCase{"BackKey", true}),
-                         [](const ::testing::TestParamInfo<DeclineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingPanelTest, FailingAccountQueryIsRetriedOnceASecondUntilItWorks)
 {

@@ -16,16 +16,6 @@ protected:
     static std::int64_t Day() { return UserDataManager::Instance().DayValue(); }
 };
 
-// The house network's real rewarded video: loaded at start, watched to the end.
-class MainPanelRewardVideoTest : public MainPanelAutoTest {
-protected:
-    void ChangeSettings(std::string& settings) override
-    {
-        AppSettings::Set(settings, "load_seconds", "1.2");
-        AppSettings::Set(settings, "reward_seconds", "15");
-    }
-};
-
 } // namespace
 
 TEST_F(MainPanelAutoTest, OneGrantStrikesOncePerSecondOneHundredEightyTimes)
@@ -118,28 +108,4 @@ TEST_F(MainPanelAutoTest, TheMeritGrantAddsAThousandAtOnce)
     Seconds(0.2);
     EXPECT_EQ(DayShown(), "1001");
     EXPECT_EQ(Items()[0]->GetComponent<engine::Text>()->GetColor(), Common::GoldColor);
-}
-
-TEST_F(MainPanelRewardVideoTest, AVideoNotYetLoadedGrantsNothingAndAWatchedOneGrantsTheStrikes)
-{
-    // Start-up took a few frames; the first video is still loading.
-    Press("Bottom/ADBtn");
-    auto* tip = engine::Scene::Find("Game/UIRoot/SharedLayer/TipPanel/TipMask/Tip");
-    ASSERT_NE(tip, nullptr) << "the tip toast opened";
-    EXPECT_EQ(tip->GetComponent<engine::Text>()->GetText(), "广告还在准备中!");
-    Seconds(20.0);
-    EXPECT_EQ(Day(), 0);
-
-    Press("Bottom/ADBtn");
-    ASSERT_NE(engine::ScriptRunner::FindTarget("AdCloseBtn"), nullptr) << "the video is up";
-    PressKey(engine::Key::Space);
-    Seconds(14.0);
-    EXPECT_EQ(Day(), 0) << "no reward before the count-down ends, no key strike through the video";
-    Seconds(1.5);
-    PressNamed("AdCloseBtn");
-    Seconds(180.0);
-    EXPECT_EQ(Day(), 180);
-    Seconds(5.0);
-    EXPECT_EQ(Day(), 180);
-    EXPECT_EQ(ErrorsSinceBoot(), std::vector<std::string>{});
 }

@@ -1,5 +1,6 @@
-// The main screen left open across midnight: the first strike of the new day
-// shows a day count started afresh, the total goes on.
+// The main screen left open across midnight: at midnight the day's count
+// shows the new day without a strike, the total goes on, and the first strike
+// of the new day counts from there.
 #include "app/screens/main/MainScreenFixture.h"
 
 #include "engine/time/Clock.h"
@@ -20,11 +21,6 @@ protected:
     {
         engine::Clock::SetFixed(engine::Clock::TimePoint(std::chrono::seconds(engine::TimeZone::FromLocal(local))));
     }
-    void Strike()
-    {
-        Press();
-        Seconds(MainPanel::SwingSeconds + 0.05);
-    }
 };
 
 } // namespace
@@ -43,4 +39,33 @@ TEST_F(MainPanelMidnightTest, TheFirstStrikeAfterMidnightStartsTheDayCountAfresh
     Strike();
     EXPECT_EQ(DayShown(), "2");
     EXPECT_EQ(TotalShown(), "4");
+}
+
+TEST_F(MainPanelMidnightTest, AtMidnightTheDayCountTurnsToTheNewDayWithoutAStrike)
+{
+    UserDataManager::Instance().UpdateLastTimestamp();
+    Strike();
+    Strike();
+    ASSERT_EQ(DayShown(), "2");
+
+    engine::Clock::Advance(std::chrono::milliseconds(1500));
+    Frame();
+    EXPECT_EQ(DayShown(), "2") << "still the old day";
+    engine::Clock::Advance(std::chrono::milliseconds(600));
+    Frame();
+    EXPECT_EQ(DayShown(), "0");
+    EXPECT_EQ(TotalShown(), "2");
+    EXPECT_EQ(UserDataManager::Instance().DayValue(), 0);
+    Strike();
+    EXPECT_EQ(DayShown(), "1");
+    EXPECT_EQ(TotalShown(), "3");
+}
+
+TEST_F(MainPanelMidnightTest, AClockSetBackADayKeepsTheDayCount)
+{
+    UserDataManager::Instance().UpdateLastTimestamp();
+    Strike();
+    StandOn({2026, 5, 4, 12, 0, 0});
+    Frame();
+    EXPECT_EQ(DayShown(), "1") << "an earlier date is no new day";
 }

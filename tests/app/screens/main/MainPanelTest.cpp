@@ -33,8 +33,11 @@ TEST_F(MainPanelTest, APressCountsWhenTheMalletHitsATenthOfASecondLater)
 {
     Press();
     EXPECT_EQ(DayShown(), "0");
+    EXPECT_EQ(UserDataManager::Instance().TotalValue(), 0) << "nothing is counted at the press";
     Seconds(MainPanel::SwingSeconds - 0.02);
     EXPECT_EQ(DayShown(), "0") << "the mallet is still swinging";
+    EXPECT_EQ(UserDataManager::Instance().DayValue(), 0) << "the record waits for the hit too";
+    EXPECT_EQ(UserDataManager::Instance().TotalValue(), 0);
     EXPECT_GT(MalletAngle(), MainPanel::RestAngle);
     EXPECT_LT(MalletAngle(), 0);
     EXPECT_TRUE(Knocks().empty());

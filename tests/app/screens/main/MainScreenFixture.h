@@ -137,6 +137,7 @@ protected:
     // The same on the first active object of that name anywhere, top-most first.
     void PressNamed(const std::string& name) { PressObject(PointerInput::Target(name), name); }
     void PressObject(engine::SceneObject* target, const std::string& name) { TapObject(*this, target, name); }
+    void Strike(int times = 1) { ScreenKit::Strike(*this, times); }
     void PressKey(engine::Key key)
     {
         InNextFrame([key] { engine::Input::PressKey(key); });
@@ -145,11 +146,7 @@ protected:
 
     // --- reading
 
-    static MainPanel* Panel()
-    {
-        BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::MainPanel);
-        return logic ? dynamic_cast<MainPanel*>(logic->UIPanel()) : nullptr;
-    }
+    static MainPanel* Panel() { return ViewOf<MainPanel>(PanelType::MainPanel); }
     static engine::SceneObject* Find(const std::string& path)
     {
         return engine::Scene::Find(std::string(PanelPath) + "/" + path);

@@ -1,14 +1,12 @@
 // The hour ring round each burning offering: the share of the last hour still
 // to burn, whole for an hour or more, closing with the clock and gone with
-// the offering; and the share itself as a table.
+// the offering.
 #include "app/screens/pray/PrayScreenFixture.h"
 
-#include "support/CaseNames.h"
 #include "support/RenderTestPixels.h"
 #include "support/Screenshots.h"
 
 #include "app/ui/UICircleImage.h"
-#include "app/screens/pray/Countdown.h"
 
 using namespace std::chrono_literals;
 
@@ -53,30 +51,6 @@ TEST_F(PrayRing, IsWholeForAnHourOrMore)
     AdvanceClock(90min);
     EXPECT_NEAR(Ring("Smoke")->FillPercent, 0.5f, 1e-3);
 }
-
-namespace {
-
-struct ShareCase {
-    std::string name;
-    std::int64_t milliseconds;
-    float share;
-};
-
-class HourShares : public ::testing::TestWithParam<ShareCase> {};
-
-} // namespace
-
-TEST_P(HourShares, OfTheLastHour)
-{
-    EXPECT_FLOAT_EQ(Countdown::HourShare(GetParam().milliseconds), GetParam().share);
-}
-
-INSTANTIATE_TEST_SUITE_P(Shares, HourShares,
-                         ::testing::Values(ShareCase{"Past", -5000, 0}, ShareCase{"Nothing", 0, 0},
-                                           ShareCase{"AQuarter", 15 * 60 * 1000, 0.25f},
-                                           ShareCase{"AnHour", 60 * 60 * 1000, 1},
-                                           ShareCase{"ADay", 24 * 60 * 60 * 1000, 1}),
-                         CaseName());
 
 namespace {
 

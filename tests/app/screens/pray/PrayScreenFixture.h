@@ -71,31 +71,18 @@ protected:
 
     // --- reading
 
-    static PrayPanel* Pray()
-    {
-        BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::PrayPanel);
-        return logic ? dynamic_cast<PrayPanel*>(logic->UIPanel()) : nullptr;
-    }
+    static PrayPanel* Pray() { return ViewOf<PrayPanel>(PanelType::PrayPanel); }
     static engine::SceneObject* PrayRoot() { return engine::Scene::Find(PrayPath); }
     static engine::SceneObject* PrayFind(const std::string& path)
     {
         return engine::Scene::Find(std::string(PrayPath) + "/" + path);
     }
-    static std::string PrayText(const std::string& path)
-    {
-        engine::SceneObject* node = PrayFind(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
+    static std::string PrayText(const std::string& path) { return TextShown(std::string(PrayPath) + "/" + path); }
     static std::string LeftTime() { return PrayText("LeftPlate/LeftTime"); }
     static std::string MiddleTime() { return PrayText("MiddlePlate/MiddleTime"); }
     static std::string RightTime() { return PrayText("RightPlate/RightTime"); }
     static std::string PrayTotal() { return PrayText("MeritPlate/TotalValue"); }
-    static bool Shown(const std::string& path)
-    {
-        engine::SceneObject* node = PrayFind(path);
-        return node && node->ActiveInHierarchy();
-    }
+    static bool Shown(const std::string& path) { return ShownAt(std::string(PrayPath) + "/" + path); }
     // The stored end times of a prayer object, as seconds from now.
     static std::optional<SecondsLeft> StoredSecondsLeft(int prayId)
     {

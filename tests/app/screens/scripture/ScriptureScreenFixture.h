@@ -85,28 +85,15 @@ protected:
 
     // --- reading
 
-    static ConfucianPanel* Scripture()
-    {
-        BaseLogic* logic = UIPanelManager::Instance().GetLogic(PanelType::ConfucianPanel);
-        return logic ? dynamic_cast<ConfucianPanel*>(logic->UIPanel()) : nullptr;
-    }
+    static ConfucianPanel* Scripture() { return ViewOf<ConfucianPanel>(PanelType::ConfucianPanel); }
     static AudioManager& Audio() { return AudioManager::Instance(); }
     static engine::AudioPlayer* Channel() { return Common::FirstAudioSource(); }
     static engine::SceneObject* ScriptureFind(const std::string& path)
     {
         return engine::Scene::Find(std::string(ScripturePath) + "/" + path);
     }
-    static std::string ScriptureText(const std::string& path)
-    {
-        engine::SceneObject* node = ScriptureFind(path);
-        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
-        return text ? text->GetText() : "<no text at " + path + ">";
-    }
-    static bool Shown(const std::string& path)
-    {
-        engine::SceneObject* node = ScriptureFind(path);
-        return node && node->ActiveInHierarchy();
-    }
+    static std::string ScriptureText(const std::string& path) { return TextShown(std::string(ScripturePath) + "/" + path); }
+    static bool Shown(const std::string& path) { return ShownAt(std::string(ScripturePath) + "/" + path); }
     static bool PlayerShown() { return Shown("ConfucianBG"); }
     static std::string Name() { return ScriptureText("ConfucianBG/Name"); }
     static std::string Title() { return ScriptureText("ConfucianBG/Scroll/Title"); }

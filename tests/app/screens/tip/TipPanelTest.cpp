@@ -16,11 +16,7 @@ protected:
         MessageManager::BroadMessage<std::string>("OnHandleTipMessage", text);
     }
 
-    static TipPanel* View()
-    {
-        BaseLogic* logic = Panels().GetLogic(PanelType::TipPanel);
-        return logic ? dynamic_cast<TipPanel*>(logic->UIPanel()) : nullptr;
-    }
+    static TipPanel* View() { return ViewOf<TipPanel>(PanelType::TipPanel); }
     static engine::SceneObject* Root() { return View()->PanelObj(); }
     static engine::SceneObject* Strip() { return Root()->Find("TipMask"); }
     static float StripY() { return Strip()->Rect()->AnchoredPosition().y; }

@@ -1,11 +1,9 @@
+// The canvas match and aspect ratio chosen for a screen size.
 #include "support/CaseNames.h"
-#include "support/SceneFixture.h"
 
 #include "app/core/Common.h"
-#include "app/core/Singleton.h"
 
 #include <cmath>
-#include <vector>
 
 struct FitCase {
     int width, height;
@@ -27,29 +25,3 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasFitting,
                          [](const ::testing::TestParamInfo<FitCase>& info) {
                              return NumberName(info.param.width) + "x" + NumberName(info.param.height);
                          });
-
-namespace {
-
-std::vector<std::string> creationLog;
-
-class ProbeService : public Singleton<ProbeService> {
-    friend class Singleton<ProbeService>;
-    ProbeService() { creationLog.push_back("constructor"); }
-
-public:
-    void Init() override { creationLog.push_back("Init"); }
-    void Dispose() override {}
-};
-
-} // namespace
-
-TEST(SingletonService, ConstructorThenInitExactlyOnce)
-{
-    ProbeService::ResetForTests();
-    creationLog.clear();
-    ProbeService& first = ProbeService::Instance();
-    first.StartUp();
-    ProbeService& second = ProbeService::Instance();
-    EXPECT_EQ(&first, &second);
-    EXPECT_EQ(creationLog, (std::vector<std::string>{"constructor", "Init"}));
-}

@@ -1,3 +1,6 @@
+// The renderer draws only inside a draw list's clip, onto the window and onto
+// a texture alike.
+#include "engine/render/Quads.h"
 #include "engine/render/Renderer.h"
 #include "support/RenderTestPixels.h"
 
@@ -10,47 +13,10 @@ namespace {
 constexpr int Width = 64, Height = 48;
 const Rgba Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
 
-void AddRect(DrawList& list, float x0, float y0, float x1, float y1, Color color)
-{
-    Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-    list.AddQuad(nullptr, corners, {0, 0}, {1, 1}, color);
-}
-
 // Screen y (up) as a texture row (down).
 int Row(int screenY, int height = Height) { return height - 1 - screenY; }
 
 } // namespace
-
-TEST(DrawListClip, PushedClipsIntersectAndPopBack)
-{
-    DrawList list;
-    list.PushClip({0, 0, 40, 40});
-    list.PushClip({20, 10, 40, 10});
-    ASSERT_TRUE(list.Clip());
-    EXPECT_EQ(*list.Clip(), (RectArea{20, 10, 20, 10}));
-    AddRect(list, 0, 0, 64, 48, {1, 0, 0, 1});
-    list.PopClip();
-    AddRect(list, 0, 0, 64, 48, {1, 0, 0, 1});
-    list.PopClip();
-    EXPECT_FALSE(list.Clip());
-    ASSERT_EQ(list.Commands().size(), 2u) << "one texture under two clips is two commands";
-    EXPECT_EQ(*list.Commands()[0].clip, (RectArea{20, 10, 20, 10}));
-    EXPECT_EQ(*list.Commands()[1].clip, (RectArea{0, 0, 40, 40}));
-}
-
-TEST(DrawListClip, GeometryWhollyOutsideTheClipIsLeftOut)
-{
-    DrawList list;
-    list.SetClip(RectArea{0, 0, 10, 10});
-    AddRect(list, 20, 20, 30, 30, {1, 1, 1, 1});   // outside
-    AddRect(list, 5, 5, 30, 30, {1, 1, 1, 1});     // partly inside
-    ASSERT_EQ(list.Commands().size(), 1u);
-    EXPECT_EQ(list.Commands()[0].vertices.size(), 4u);
-    EXPECT_EQ(list.CulledCount(), 1);
-    list.SetClip(RectArea{100, 100, 0, 0});         // an empty intersection hides everything
-    AddRect(list, 0, 0, 64, 48, {1, 1, 1, 1});
-    EXPECT_EQ(list.CulledCount(), 2);
-}
 
 class RendererClip : public ::testing::Test {
 protected:

@@ -16,18 +16,6 @@ using namespace engine;
 
 namespace {
 
-bool SamePixels(const Texture& a, const Texture& b)
-{
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int row = 0; row < a.Height(); ++row)
-        if (std::memcmp(static_cast<const char*>(a.Surface()->pixels) + row * a.Surface()->pitch,
-                        static_cast<const char*>(b.Surface()->pixels) + row * b.Surface()->pitch,
-                        std::size_t(a.Width()) * 4) != 0)
-            return false;
-    return true;
-}
-
 struct SizeCase {
     std::string name;
     int pixelSize;

@@ -11,11 +11,6 @@ namespace {
 
 class HistoryPanelTest : public HistoryScreenFixture {
 protected:
-    void Strike()
-    {
-        Press();
-        Seconds(MainPanel::SwingSeconds + 0.05);
-    }
     void PressLetter(char letter)
     {
         InNextFrame([letter] { engine::Input::PressKey(engine::Key::Letter, letter); });
