@@ -150,11 +150,6 @@ bool RecordJournal::AppendTo(const std::string& path, std::string_view line, std
     return engine::FileSystem::Append(path, line, error);
 }
 
-bool RecordJournal::Sync(const std::string& path, std::string& error)
-{
-    return !engine::FileSystem::Exists(path) || engine::FileSystem::SyncReplaced(path, error);
-}
-
 bool RecordJournal::Append(std::string_view line, std::string& error)
 {
     if (!AppendTo(path_, line, error))

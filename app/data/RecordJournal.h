@@ -3,8 +3,10 @@
 // change, the members a change of the counters touches, as one enciphered
 // line, so that a strike costs the append of a few dozen bytes and not the
 // whole record. A killed process keeps what it appended (the page cache
-// survives it); the record's writer syncs the journal with each round, before
-// the record, so a power cut loses no more than it would of the record.
+// survives it). The journal is never synced: it would make each append wait
+// for the disk. The record it is folded into is, at most a pace later, so a
+// power cut loses no more than it did before there was a journal; whatever
+// part of the journal the disk kept only ever says what really happened.
 //
 // Every line has a number, growing with each change across runs. A change
 // only the journal holds is a member line. Each write of the record file
@@ -56,8 +58,6 @@ public:
     // Appends `line` to the journal at `path`, opening and closing it: for the
     // record's writer, on any thread.
     static bool AppendTo(const std::string& path, std::string_view line, std::string& error);
-    // Syncs the journal at `path` and its folder, when it exists.
-    static bool Sync(const std::string& path, std::string& error);
 
     // The main thread's journal at `path`.
     explicit RecordJournal(std::string path) : path_(std::move(path)) {}

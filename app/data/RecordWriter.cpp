@@ -1,6 +1,5 @@
 #include "app/data/RecordWriter.h"
 
-#include "app/data/RecordJournal.h"
 #include "engine/platform/Threads.h"
 #include "engine/storage/FileSystem.h"
 

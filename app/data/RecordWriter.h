@@ -9,8 +9,7 @@
 // thread commits the mirror itself before it is done, so what is shown is
 // still kept.
 //
-// The sync thread then syncs the record's journal (RecordJournal) when it has
-// one, then the file and its folder, and commits the mirror,
+// The sync thread then syncs the file and its folder and commits the mirror,
 // so the record survives a power cut too. Snapshots that arrive while a stage
 // works are coalesced: only the latest is written, the others are older
 // states of the same record (a snapshot carries every history row not yet
