@@ -15,16 +15,21 @@
 #include <string>
 #include <vector>
 
-// The process's resident memory in KiB, -1 when /proc does not tell.
-inline long ResidentKb()
+// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:"), -1 when /proc does not tell.
+inline long StatusKb(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
 }
+
+// The process's resident memory in KiB, -1 when /proc does not tell.
+inline long ResidentKb() { return StatusKb("VmRSS:"); }
+// The most it has held so far.
+inline long PeakResidentKb() { return StatusKb("VmHWM:"); }
 
 // The value at fraction `p` (0 to 1) of the sorted values; 0 for none.
 inline double Percentile(std::vector<double> values, double p)

@@ -45,7 +45,7 @@ begin "installing xvfb and xauth (the idle window's display)"
 "$root/scripts/install-deps.sh" xvfb xauth
 begin "building"
 mkdir -p "$build"
-TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board bench_seed_history" \
+TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board bench_seed_history bench_screens_memory" \
   "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build/figures-build.log" 2>&1 || fail "$build/figures-build.log"
 app=$build/woodenfish
 floor=$build/bench/floor/woodenfish_floor
@@ -219,6 +219,27 @@ measure_anchor() {
 }
 alternate
 
+begin "8. resident memory screen by screen, and after a visit of all of them, headless"
+screens="pray music scene text settings feedback history scripture player board"
+measure_app() {
+  local most=0 name
+  # Each screen on its own, opened from the main screen of a new run.
+  for name in $screens; do
+    run "$build/bench/bench_screens_memory" --only "$name"
+    most=$(awk -v a="$most" -v b="$(value worst_screen_mb)" 'BEGIN { print (b > a ? b : a) }')
+  done
+  keep screenmemory app "$most"
+  # All of them, one after another, in one run.
+  run "$build/bench/bench_screens_memory"
+  keep allpeak app "$(value peak_mb)"
+  keep allback app "$(awk -v after="$(value after_all_mb)" -v main="$(value main_mb)" 'BEGIN { print after - main }')"
+}
+measure_anchor() {
+  run "$probe" "pixels read" --settle 1 -- "$floor" pixels "$font" "$svg" --hold
+  keep screenmemory anchor "$(awk -v kb="$(value rss_kb)" 'BEGIN { print kb / 1024 }')"
+}
+alternate
+
 begin "printing"
 # "min median max" of a file of numbers.
 spread() {
@@ -287,6 +308,9 @@ row memory "resident memory, main screen" MB "<= 30 MB" "app <= 30"
 row downloads "10 MB over loopback HTTPS" "MB/s" "ratio >= 0.9" "ratio >= 0.9"
 row boardp99 "frame work p99, drawing on the board" ms "p99 <= 2 ms" "app <= 2"
 row boardmemory "resident memory, drawing on the board" MB "<= 40 MB" "app <= 40"
+row screenmemory "resident memory, the most on one screen" MB "<= 35 MB" "app <= 35"
+row allpeak "resident memory, peak over all screens" MB "<= 40 MB" "app <= 40"
+row allback "main screen after all screens, over before" MB "<= 0.5 MB" "app <= 0.5"
 echo
 echo "anchors: the floor program (start: process start to pixels read; frames, also beside the board's"
 echo "stroke: a full redraw of its picture at 90 Hz, headless; idle, burning, playing: a window in"
@@ -294,5 +318,8 @@ echo "SDL_WaitEvent; memory: after drawing), a raw durable write"
 echo "of the record's bytes (temporary file, write, fsync, rename, fsync of the folder), the curl"
 echo "program (MB/s). Idle has no ratio: the floor uses no measurable CPU. A strike's bookkeeping is"
 echo "the call, plus the wait before showing the frame (after 1 ms of the frame's work on the thread)."
+echo "Memory by screen (bench_screens_memory): each screen opened by its buttons from the main screen"
+echo "of a new run (the player playing, the board over it), and a run through all of them; after them"
+echo "the recording started on the player plays on."
 echo "$reached of $rows figures reach their goal (the app's median; for ratios the ratio's median;"
 echo "the worst frame and the frames over budget in every run)."

@@ -59,12 +59,29 @@ void UserDataManager::Init()
         WriteData();
 }
 
+namespace {
+
+// Below this the record, its mirror and the database's journal may not fit.
+constexpr std::uint64_t LeastFreeBytes = 1 << 20;
+
+std::optional<std::uint64_t> FreeBytesOfTheDataFolder()
+{
+    const std::string folder = engine::Paths::PersistentDataPath();
+    return folder.empty() ? std::nullopt : engine::FileSystem::FreeBytes(folder);
+}
+
+} // namespace
+
+bool UserDataManager::DiskIsFull()
+{
+    const std::optional<std::uint64_t> free = FreeBytesOfTheDataFolder();
+    return free && *free < LeastFreeBytes;
+}
+
 void UserDataManager::TellAFullDisk()
 {
-    // Below this the record, its mirror and the database's journal may not fit.
-    constexpr std::uint64_t LeastFreeBytes = 1 << 20;
     const std::string folder = engine::Paths::PersistentDataPath();
-    const std::optional<std::uint64_t> free = folder.empty() ? std::nullopt : engine::FileSystem::FreeBytes(folder);
+    const std::optional<std::uint64_t> free = FreeBytesOfTheDataFolder();
     if (free && *free < LeastFreeBytes)
         Tell("存储空间已满，功德可能存不下，请先腾出空间",
              "the disk of " + folder + " is full (" + std::to_string(*free) +

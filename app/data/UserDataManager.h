@@ -120,6 +120,10 @@ public:
     // before every write).
     void CatchUp();
 
+    // The data folder's disk has too little room left for the record, its
+    // mirror and the database's journal.
+    static bool DiskIsFull();
+
     // Every day with merit, by day number (MeritDay), read on first use.
     const std::map<int, MeritDay>& HistoryDays();
 

@@ -89,7 +89,7 @@ void CopyBoard::Awake()
     if (engine::SceneObject* node = picture.Get()) {
         auto* tiles = node->AddComponent<TiledPicture>();
         tiles->SetColor(engine::Color::White());
-        tiles->Show(paint.Picture());
+        tiles->Show(paint.OpenPicture());
         strokes = engine::Handle<TiledPicture>(tiles);
     }
     paint.SetOnPictureChanged([this](const PictureBox& box) {
@@ -213,5 +213,6 @@ void CopyBoard::OnDestroy()
         paint.SetSaveKeyAction(nullptr);
         paint.SetInk(std::nullopt);
         paint.SetTapering(false);
+        paint.LetBlankPictureGo();
     }
 }

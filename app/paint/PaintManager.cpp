@@ -39,9 +39,29 @@ void PaintManager::InitRenderTexture()
 {
     const int width = std::max(1, engine::Screen::Width()), height = std::max(1, engine::Screen::Height());
     texRender = engine::Texture::Create(width, height, "PaintBoard");
-    saveRender = engine::Texture::Create(width, height, "PaintBoardSave");
     if (texRender)
         Clear(*texRender);
+}
+
+const std::shared_ptr<engine::Texture>& PaintManager::OpenPicture()
+{
+    if (!texRender)
+        InitRenderTexture();
+    return texRender;
+}
+
+void PaintManager::LetBlankPictureGo()
+{
+    if (!texRender || undo.CanUndo())
+        return;
+    FlushStamps();
+    for (int row = 0; row < texRender->Height(); ++row) {
+        const std::uint8_t* pixels = texRender->Row(row);
+        for (int x = 0; pixels && x < texRender->Width(); ++x)
+            if (pixels[x * 4 + 3] != 0)
+                return;
+    }
+    texRender.reset();
 }
 
 void PaintManager::Clear(engine::Texture& destTexture)
@@ -229,8 +249,7 @@ PaintManager::SaveResult PaintManager::SaveImageFile()
         engine::Log::Error("PaintManager: no picture to save");
         return lastSave;
     }
-    saveRender = texRender->CopyRegion(0, 0, texRender->Width(), texRender->Height(), "PaintBoardSave");
-    lastSave.saved = saveRender && engine::ImageFile::SavePng(*saveRender, lastSave.path);
+    lastSave.saved = engine::ImageFile::SavePng(*texRender, lastSave.path);
     if (!lastSave.saved)
         engine::Log::Error("PaintManager: the picture could not be written to " + lastSave.path);
     return lastSave;

@@ -64,6 +64,10 @@ public:
     void SetMaterial(std::unique_ptr<BrushMaterial> material) { mat = std::move(material); }
 
     const std::shared_ptr<engine::Texture>& Picture() const { return texRender; }
+    // The picture, made anew when a blank one was let go.
+    const std::shared_ptr<engine::Texture>& OpenPicture();
+    // A closed board keeps a picture only when something is drawn on it (or a stroke can be taken back).
+    void LetBlankPictureGo();
     // Wipes the picture to transparent (strokes cannot be taken back past it).
     void ClearPicture();
     // Takes the last stroke back (a stroke under way ends first); false when none is left.
@@ -105,7 +109,6 @@ public:
 private:
 
     std::shared_ptr<engine::Texture> texRender;   // the picture: screen width × height, RGBA
-    std::shared_ptr<engine::Texture> saveRender;  // the copy a save reads
     engine::Vector3 startPosition;                // last position of the stroke under way
     engine::Vector3 endPosition;                  // current position
     bool strokeUnderWay = false;                  // (0, 0, 0) is a real position, so a flag says it

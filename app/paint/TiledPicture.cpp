@@ -51,19 +51,19 @@ void TiledPicture::Refresh(const PictureBox& changed)
                 PictureBox{column * TileSize, row * TileSize, (column + 1) * TileSize, (row + 1) * TileSize}.Intersect(whole);
             const PictureBox part = tileBox.Intersect(box);
             std::shared_ptr<engine::Texture>& tile = tiles[std::size_t(row * columns + column)];
-            if (!tile) {
-                if (!HasInk(*picture, part))
-                    continue;
-                tile = engine::Texture::Create(tileBox.Width(), tileBox.Height(), "PaintTile");
-                if (!tile)
-                    continue;
-                tile->Fill({0, 0, 0, 0});
-            }
-            const std::size_t bytes = std::size_t(part.Width()) * 4;
-            for (int r = part.row0; r < part.row1; ++r)
-                std::memcpy(tile->Row(r - tileBox.row0) + (part.x0 - tileBox.x0) * 4, picture->Row(r) + part.x0 * 4, bytes);
-            tile->MarkChanged();
+            if (!tile && !HasInk(*picture, part))
+                continue;
+            tile = TileOf(tileBox);
         }
+}
+
+// A tile copies its part of the picture when it is uploaded and lets the
+// copy go afterwards: the picture is the one surface the strokes are kept in.
+// A changed part gets a new tile, so its upload is made afresh.
+std::shared_ptr<engine::Texture> TiledPicture::TileOf(const PictureBox& tileBox) const
+{
+    return engine::Texture::RegionOnDemand(picture, tileBox.x0, tileBox.row0, tileBox.Width(), tileBox.Height(),
+                                           "PaintTile");
 }
 
 void TiledPicture::Draw(engine::DrawList& list) const

@@ -29,6 +29,8 @@ public:
     void Draw(engine::DrawList& list) const override;
 
 private:
+    std::shared_ptr<engine::Texture> TileOf(const PictureBox& tileBox) const;
+
     std::shared_ptr<engine::Texture> picture;
     std::vector<std::shared_ptr<engine::Texture>> tiles;   // row by row, none where nothing was drawn
     int columns = 0, rows = 0;

@@ -229,8 +229,9 @@ int AppLauncher::Run(int argc, char** argv)
     int code = engine::Application::Run();
     engine::WindowPlacement::Save(engine::Application::Geometry());
     // Strikes counted while the disk refused them get one more chance, and a
-    // second a moment later; what still cannot be stored is said, not hidden
-    // behind a clean exit.
+    // second a moment later (a window's close has tried already, with a tip:
+    // UnstoredClose); what still cannot be stored is said, not hidden behind
+    // a clean exit.
     if (UserDataManager::HasInstance() && !UserDataManager::Instance().Flush()) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         if (!UserDataManager::Instance().Flush()) {

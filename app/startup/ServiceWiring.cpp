@@ -9,6 +9,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/paint/CopyBoard.h"
 #include "app/resources/AssetBundleManager.h"
+#include "app/startup/UnstoredClose.h"
 #include "app/ui/UIPanelManager.h"
 #include "engine/app/BackButton.h"
 
@@ -53,4 +54,5 @@ void WireServices()
         AssetBundleManager::Instance().LoadAssetBundle(bundleName, callBack);
     });
     Common::SetStartSteps(StartServices);
+    UnstoredClose::Install();
 }

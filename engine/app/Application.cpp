@@ -45,6 +45,8 @@ struct LoopState {
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::function<void()> driver;
+    std::function<bool()> closeGuard;
+    bool closeHeld = false;   // the guard held a close open once
     std::uint64_t lastOverlay = 0;   // the overlay's picture when last drawn
     bool redraw = true;
     SteadyClock::time_point lastFrame;
@@ -93,6 +95,7 @@ bool Draw()
     RunGuiHooks();
     if (!state.renderer || !state.renderer->IsValid())
         return false;
+    state.renderer->ForgetUnlisted(list, Time::UnscaledTime());
     std::uint64_t overlay = ImmediateGui::PictureHash();
     if (!state.redraw && overlay == state.lastOverlay && state.renderer->Shows(list))
         return false; // nothing changed on screen: no work for the renderer
@@ -272,7 +275,11 @@ FrameNeed Application::NextFrameNeed()
     // keeps the frames it has always had.
     if (state.quit || !state.window || state.options.fixedStep || state.driver || state.frameChanged)
         return FrameNeed::Now();
-    return FrameRest::SystemsNeed();
+    FrameNeed need = FrameRest::SystemsNeed();
+    // A frame when a closed screen's pictures are due to go, so that a resting window lets them go too.
+    if (auto forgetting = state.renderer ? state.renderer->NextForgetting() : std::nullopt)
+        need = need.Sooner(FrameNeed::In(*forgetting - Time::UnscaledTime()));
+    return need;
 }
 
 long Application::Rests() { return State().rests; }
@@ -326,6 +333,23 @@ void Application::Quit(int exitCode)
 }
 
 bool Application::QuitRequested() { return State().quit; }
+
+void Application::RequestClose()
+{
+    auto& state = State();
+    if (state.closeGuard && !state.closeHeld && state.closeGuard()) {
+        state.closeHeld = true;
+        StateResets::Add(&state.closeHeld, [] { State().closeHeld = false; });
+        return;
+    }
+    Quit(0);
+}
+
+void Application::SetCloseGuard(std::function<bool()> holdsOpen)
+{
+    State().closeGuard = std::move(holdsOpen);
+    StateResets::Add(&State().closeGuard, [] { State().closeGuard = {}; });
+}
 
 void Application::SetFrameDriver(std::function<void()> driver) { State().driver = std::move(driver); }
 void Application::RequestRedraw() { State().redraw = true; }

@@ -61,6 +61,12 @@ public:
     static void StepFrame(float seconds);
     static void Quit(int exitCode);
     static bool QuitRequested();
+    // A person closing the window (its close button, the quit key). The close
+    // guard, when set, may hold the window open once, for a last word, and
+    // then quits itself; a second close goes through at once.
+    static void RequestClose();
+    // `holdsOpen` answers true when it keeps the window open for now.
+    static void SetCloseGuard(std::function<bool()> holdsOpen);
 
     // Runs before every frame's events (the script runner).
     static void SetFrameDriver(std::function<void()> driver);

@@ -61,7 +61,7 @@ WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* render
         ImmediateGui::ProcessEvent(event);
         switch (event.type) {
         case SDL_QUIT:
-            Application::Quit(0);
+            Application::RequestClose();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -95,7 +95,7 @@ WindowEvents::Polled WindowEvents::Poll(SDL_Window* window, SDL_Renderer* render
             if (event.key.repeat)
                 break;
             if (QuitsOnKey(event.key.keysym.sym, event.key.keysym.mod)) {
-                Application::Quit(0);
+                Application::RequestClose();
                 break;
             }
             switch (event.key.keysym.sym) {

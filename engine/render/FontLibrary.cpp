@@ -185,6 +185,36 @@ std::shared_ptr<Texture> FontLibrary::Rasterize(const std::string& utf8, const T
     return RasterizeLines(Layout(utf8, style), style);
 }
 
+namespace {
+
+// The lines drawn into a block of `width` × `height` pixels, white on transparent.
+SDL_Surface* DrawLines(const std::vector<TextLine>& lines, const TextStyle& style, int width, int height)
+{
+    TTF_Font* font = FontFor(std::max(1, style.pixelSize), style.bold);
+    SDL_Surface* block = font ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!block)
+        return nullptr;
+    // Transparent white, so lines that overlap blend without dark fringes.
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    const int step = LineStep(font, style.lineSpacing), align = std::clamp(style.horizontalAlign, 0, 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.empty())
+            continue;
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!drawn) {
+            Log::Error("Cannot render text \"" + lines[i].text + "\": " + TTF_GetError());
+            continue;
+        }
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_Rect to{(width - drawn->w) * align / 2, int(i) * step, drawn->w, drawn->h};
+        SDL_BlitSurface(drawn, nullptr, block, &to);
+        SDL_FreeSurface(drawn);
+    }
+    return block;
+}
+
+} // namespace
+
 std::shared_ptr<Texture> FontLibrary::RasterizeLines(const std::vector<TextLine>& lines, const TextStyle& style)
 {
     if (lines.empty())
@@ -192,41 +222,22 @@ std::shared_ptr<Texture> FontLibrary::RasterizeLines(const std::vector<TextLine>
     TTF_Font* font = FontFor(std::max(1, style.pixelSize), style.bold);
     if (!font)
         return nullptr;
-    std::vector<SDL_Surface*> drawn(lines.size(), nullptr);
     int width = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].text.empty())
-            continue;
-        drawn[i] = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!drawn[i])
-            Log::Error("Cannot render text \"" + lines[i].text + "\": " + TTF_GetError());
-        else
-            width = std::max(width, drawn[i]->w);
-    }
-    SDL_Surface* block = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, BlockHeight(font, lines.size(), style.lineSpacing),
-                                                                    32, SDL_PIXELFORMAT_RGBA32)
-                                   : nullptr;
-    if (block) {
-        // Transparent white, so lines that overlap blend without dark fringes.
-        SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-        const int step = LineStep(font, style.lineSpacing), align = std::clamp(style.horizontalAlign, 0, 2);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!drawn[i])
-                continue;
-            SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_BLEND);
-            SDL_Rect to{(width - drawn[i]->w) * align / 2, int(i) * step, drawn[i]->w, drawn[i]->h};
-            SDL_BlitSurface(drawn[i], nullptr, block, &to);
-        }
-    }
-    for (SDL_Surface* surface : drawn)
-        SDL_FreeSurface(surface);
-    if (!block)
+    for (const TextLine& line : lines)
+        width = std::max(width, LineWidth(font, line.text));
+    if (width <= 0)
         return nullptr;
+    const int height = BlockHeight(font, lines.size(), style.lineSpacing);
     const std::string& first = lines.front().text;
     std::size_t cut = std::min<std::size_t>(first.size(), 32);
     while (cut < first.size() && (static_cast<unsigned char>(first[cut]) & 0xC0) == 0x80)
         --cut;
-    return std::make_shared<Texture>(block, "text:" + first.substr(0, cut));
+    // Drawn when first shown, and again only if shown after its upload went
+    // (a closed screen's text): a text's pixels are not kept beside its upload.
+    // Never drawn ahead: the fonts are the main thread's.
+    return Texture::OnDemand(
+        width, height, [lines, style, width, height] { return DrawLines(lines, style, width, height); },
+        "text:" + first.substr(0, cut));
 }
 
 Vector2 FontLibrary::Measure(const std::string& utf8, const TextStyle& style)

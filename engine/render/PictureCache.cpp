@@ -24,7 +24,7 @@ SDL_Texture* PictureCache::Get(const std::shared_ptr<Texture>& texture, std::vec
     if (!picture)
         return nullptr;
     std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    entries_.emplace(std::move(key), Entry{texture, !texture, picture, bytes, frame_});
+    entries_.emplace(std::move(key), Entry{texture, !texture, picture, bytes, frame_, now_});
     bytes_ += bytes;
     return picture;
 }
@@ -47,6 +47,38 @@ void PictureCache::EndFrame()
         });
         Drop(oldest);
     }
+}
+
+void PictureCache::DropOf(const Texture* texture)
+{
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = std::get<0>(it->first) == texture ? Drop(it) : std::next(it);
+}
+
+void PictureCache::Listed(const Texture* texture, double now)
+{
+    now_ = now;
+    for (auto it = entries_.lower_bound(Key{texture, 0, {}}); it != entries_.end() && std::get<0>(it->first) == texture; ++it)
+        it->second.lastListed = now;
+}
+
+std::optional<double> PictureCache::ForgetUnlisted(double now, double hold)
+{
+    now_ = now;
+    std::optional<double> next;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const double due = it->second.lastListed + hold;
+        // Plain geometry goes by the frames that draw it (EndFrame).
+        if (it->second.plain || it->second.lastListed >= now) {
+            ++it;
+        } else if (now < due) {
+            next = std::min(next.value_or(due), due);
+            ++it;
+        } else {
+            it = Drop(it);
+        }
+    }
+    return next;
 }
 
 void PictureCache::Clear()

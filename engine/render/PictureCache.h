@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     // gone, and the least recently used beyond the budget.
     void EndFrame();
     void Clear();
+    // Drops every picture made of `texture`.
+    void DropOf(const Texture* texture);
+    // A frame lists `texture` at `now` (the frame clock in seconds).
+    void Listed(const Texture* texture, double now);
+    // Drops the pictures of textures (not of plain geometry) no frame has listed for `hold` seconds;
+    // when the next would go, none when none waits.
+    std::optional<double> ForgetUnlisted(double now, double hold);
     std::size_t Size() const { return entries_.size(); }
     std::size_t Bytes() const { return bytes_; }
 
@@ -51,6 +59,7 @@ private:
         SDL_Texture* picture = nullptr;
         std::size_t bytes = 0;
         long lastUsed = 0;
+        double lastListed = 0;
     };
     using Entries = std::map<Key, Entry>;
     Entries::iterator Drop(Entries::iterator entry);
@@ -58,6 +67,7 @@ private:
     Entries entries_;
     std::size_t bytes_ = 0;
     long frame_ = 0;
+    double now_ = 0;
 };
 
 } // namespace engine

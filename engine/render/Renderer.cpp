@@ -339,7 +339,7 @@ bool Renderer::Prepare(const std::shared_ptr<Texture>& texture, SDL_Texture*& gp
     if (upload.texture.lock() != texture) {
         if (upload.gpu)
             SDL_DestroyTexture(upload.gpu);
-        upload = Upload{texture, nullptr, 0, 0, 0, {}};
+        upload = Upload{texture, nullptr, 0, 0, 0, {}, now_};
     }
     if (upload.version == texture->Version()) {
         gpu = upload.gpu;
@@ -470,6 +470,38 @@ void Renderer::DrawGeometry(SDL_Texture* gpu, const std::vector<int>& indices)
     }
     ++stats_.commands;
     stats_.triangles += indexCount / 3;
+}
+
+void Renderer::ForgetUnlisted(const DrawList& list, double now)
+{
+    now_ = now;
+    for (const DrawCommand& command : list.Commands())
+        if (command.texture) {
+            if (auto it = uploads_.find(command.texture.get()); it != uploads_.end())
+                it->second.lastListed = now;
+            pictures_.Listed(command.texture.get(), now);
+        }
+    // A stretched picture may be large though its texture is small: each goes on its own.
+    nextForgetting_ = pictures_.ForgetUnlisted(now, HoldSeconds);
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        Upload& upload = it->second;
+        if (long(upload.width) * upload.height * 4 < KeptBytes || upload.lastListed >= now) {
+            ++it;
+            continue;
+        }
+        double due = upload.lastListed + HoldSeconds;
+        if (now < due) {
+            nextForgetting_ = std::min(nextForgetting_.value_or(due), due);
+            ++it;
+            continue;
+        }
+        if (upload.gpu)
+            SDL_DestroyTexture(upload.gpu);
+        pictures_.DropOf(it->first);
+        if (auto texture = upload.texture.lock(); texture && texture->HasPixelsInMemory())
+            texture->ReleaseRemakeablePixels();
+        it = uploads_.erase(it);
+    }
 }
 
 void Renderer::ReleaseDeadUploads()

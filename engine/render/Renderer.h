@@ -99,6 +99,18 @@ public:
     // The same over what the texture already shows (a picture that keeps its strokes).
     bool DrawOntoTexture(const DrawList& list, Texture& target);
 
+    // A closed screen's pictures go: the uploads of textures of at least
+    // KeptBytes that no frame has listed for HoldSeconds are let go, with
+    // the pixels they can draw again, and so are the prepared (stretched,
+    // turned) pictures of every texture no frame lists. Called with
+    // every frame's list and the frame clock in seconds; smaller uploads (icons)
+    // stay, and a picture that comes back is drawn and uploaded again.
+    static constexpr double HoldSeconds = 1.0;
+    static constexpr long KeptBytes = 16 * 1024;
+    void ForgetUnlisted(const DrawList& list, double now);
+    // When the next unlisted upload is due to go (frame clock), none when no upload waits.
+    std::optional<double> NextForgetting() const { return nextForgetting_; }
+
     const RenderStats& Stats() const { return stats_; }
     std::size_t UploadCount() const { return uploads_.size(); }
     // For tools that draw straight through SDL (the diagnostics overlay).
@@ -111,6 +123,7 @@ private:
         std::uint64_t version = 0;
         int width = 0, height = 0;
         OpaqueParts opaque;            // where its picture has no transparent pixel
+        double lastListed = 0;         // frame clock of the last frame that listed it
     };
 
     bool Setup();
@@ -152,6 +165,8 @@ private:
     SDL_Texture* target_ = nullptr;         // reused by DrawToTexture
     int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Texture*, Upload> uploads_;
+    double now_ = 0;                        // the frame clock ForgetUnlisted was last given
+    std::optional<double> nextForgetting_;
     bool software_ = false;                 // SDL's software renderer (headless or fallback)
     std::vector<SDL_Vertex> vertices_;      // scratch, reused between commands
     std::vector<int> indices_;              // scratch, for quads re-split for the software renderer

@@ -207,4 +207,28 @@ std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int width, int height
     return copy;
 }
 
+std::shared_ptr<Texture> Texture::RegionOnDemand(std::weak_ptr<const Texture> source, int x, int y, int width,
+                                                 int height, std::string name)
+{
+    return OnDemand(
+        width, height,
+        [source, x, y, width, height]() -> SDL_Surface* {
+            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+            auto from = source.lock();
+            SDL_Surface* pixels = from ? from->Surface() : nullptr;
+            if (copy && pixels) {
+                SDL_Rect region{x, y, width, height};
+                SDL_BlendMode mode;
+                SDL_GetSurfaceBlendMode(pixels, &mode);
+                SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(pixels, &region, copy, nullptr);
+                SDL_SetSurfaceBlendMode(pixels, mode);
+            } else if (copy) {
+                SDL_FillRect(copy, nullptr, 0);
+            }
+            return copy;
+        },
+        std::move(name));
+}
+
 } // namespace engine

@@ -33,6 +33,11 @@ public:
     // A new texture holding the pixels of `x, y, width, height` (from the
     // top-left) copied as they are, alpha included.
     std::shared_ptr<Texture> CopyRegion(int x, int y, int width, int height, std::string name = {}) const;
+    // The same region copied when its pixels are first needed and let go after
+    // an upload (a view of a picture kept elsewhere); transparent when the
+    // source is gone. Never drawn ahead: it reads the source on the main thread.
+    static std::shared_ptr<Texture> RegionOnDemand(std::weak_ptr<const Texture> source, int x, int y, int width,
+                                                   int height, std::string name = {});
 
     int Width() const { return width_; }
     int Height() const { return height_; }

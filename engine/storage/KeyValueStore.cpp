@@ -177,27 +177,34 @@ void BindKey(sqlite3_stmt* statement, const std::string& key)
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-// Runs `read` on the row of `key`; false when there is no row or the read failed.
+// Runs `read` on the row of `key`, when there is one.
 template <class Read>
-bool ReadValue(const std::string& key, Read read)
+KeyValueStore::Found ReadValue(const std::string& key, Read read)
 {
     sqlite3* db = Database();
     if (!db)
-        return false;
+        return KeyValueStore::Found::Unreadable;
     StatementUse statement(State().get);
     BindKey(statement.Get(), key);
     int rc = sqlite3_step(statement.Get());
     if (rc == SQLITE_ROW) {
         Succeeded();
         read(statement.Get());
-        return true;
+        return KeyValueStore::Found::Value;
     }
     if (rc == SQLITE_DONE) {
         Succeeded();
-        return false;
+        return KeyValueStore::Found::NoValue;
     }
     Report("the key-value store cannot read " + key + ": " + DbError(db));
-    return false;
+    return KeyValueStore::Found::Unreadable;
+}
+
+std::string TextOf(sqlite3_stmt* row)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    int length = sqlite3_column_bytes(row, 0);
+    return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
 }
 
 template <class Bind>
@@ -260,14 +267,15 @@ void KeyValueStore::SetWhenDamaged(WhenDamaged whenDamaged) { State().whenDamage
 
 std::string KeyValueStore::DatabasePath() { return Paths::PersistentDataPath() + "/prefs.sqlite"; }
 
+KeyValueStore::Found KeyValueStore::ReadString(const std::string& key, std::string& value)
+{
+    return ReadValue(key, [&](sqlite3_stmt* row) { value = TextOf(row); });
+}
+
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback)
 {
     std::string value = fallback;
-    ReadValue(key, [&](sqlite3_stmt* row) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        int length = sqlite3_column_bytes(row, 0);
-        value = text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
-    });
+    ReadValue(key, [&](sqlite3_stmt* row) { value = TextOf(row); });
     return value;
 }
 
@@ -346,7 +354,7 @@ std::optional<std::vector<StoreRow>> KeyValueStore::Query(const StoreStatement& 
 
 bool KeyValueStore::HasKey(const std::string& key)
 {
-    return ReadValue(key, [](sqlite3_stmt*) {});
+    return ReadValue(key, [](sqlite3_stmt*) {}) == Found::Value;
 }
 
 bool KeyValueStore::DeleteKey(const std::string& key)

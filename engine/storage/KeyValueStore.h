@@ -24,6 +24,12 @@ namespace engine {
 
 class KeyValueStore {
 public:
+    // What a read of one key found: the getters answer their fallback for both
+    // of the last two, which a caller that must tell "never set" from "cannot
+    // be read now" (a full disk) asks ReadString for.
+    enum class Found { Value, NoValue, Unreadable };
+    static Found ReadString(const std::string& key, std::string& value);
+
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static std::int64_t GetInt(const std::string& key, std::int64_t fallback = 0);
     static double GetFloat(const std::string& key, double fallback = 0.0);

@@ -23,6 +23,7 @@ std::span<const ViewEntry> LoadingPanel::Children() const
     static const ViewEntry table[] = {
         ViewEntry::Child("Progress", &LoadingPanel::progressImage),
         ViewEntry::Child("ProgressText", &LoadingPanel::progressText),
+        ViewEntry::Child("Caption", &LoadingPanel::captionText),
         ViewEntry::Button("LoginBtn", &LoadingPanel::loginBtn, &LoadingPanel::OnHandleLoginBtn),
         ViewEntry::Click("AgeBtn", &LoadingPanel::OnHandleAgeBtn),
         ViewEntry::Click("CloseBtn", &LoadingPanel::OnHandleCloseBtn),
@@ -39,6 +40,8 @@ void LoadingPanel::Init()
         pulseTween = engine::Tweens::ScaleTo(button->Owner(), PulseScale, PulseSeconds).SetLoops(-1, engine::LoopMode::Yoyo);
     if (engine::Image* image = progressImage.Get())
         image->SetFillAmount(0);
+    if (engine::Text* text = captionText.Get())
+        caption = text->GetText();
 }
 
 void LoadingPanel::OnOpenPanel()
@@ -117,6 +120,7 @@ engine::Task LoadingPanel::CheckAccountTask(engine::Handle<LoadingPanel> self)
             co_return;
         const engine::AccountResult& result = request.Result();
         if (result.Succeeded()) {
+            panel->ShowBarTexts();
             engine::AccountService& service = engine::AccountService::Instance();
             if (result.account) {
                 panel->SetLoginState(false);
@@ -128,6 +132,7 @@ engine::Task LoadingPanel::CheckAccountTask(engine::Handle<LoadingPanel> self)
             }
             co_return;
         }
+        panel->ShowWhyNotYet();
         co_await PaceRetry(startedAt);
         if (!self)
             co_return;
@@ -224,6 +229,25 @@ void LoadingPanel::SetLoginState(bool state)
         button->Owner()->SetActive(state);
     if (engine::SceneObject* bar = progressObj.Get())
         bar->SetActive(!state);
+}
+
+void LoadingPanel::ShowWhyNotYet()
+{
+    if (!UserDataManager::DiskIsFull())
+        return;
+    SetLoginState(false);
+    if (engine::Text* text = progressText.Get())
+        text->SetText(DiskFullText);
+    if (engine::Text* text = captionText.Get())
+        text->SetText(DiskFullCaption);
+}
+
+void LoadingPanel::ShowBarTexts()
+{
+    if (engine::Text* text = progressText.Get())
+        text->SetText(FormatPercent(0));
+    if (engine::Text* text = captionText.Get())
+        text->SetText(caption);
 }
 
 std::string LoadingPanel::FormatPercent(float fill)

@@ -32,6 +32,9 @@ public:
     static constexpr float RetrySeconds = 1.0f;    // unscaled; least time between two attempts
     static constexpr const char* NetworkTip = "网络连接异常!";
     static constexpr const char* UnknownOutcomeTip = "认证未完成，请重新登录";
+    // Over the bar while the signed-in account cannot be read for a full disk.
+    static constexpr const char* DiskFullText = "存储空间已满";
+    static constexpr const char* DiskFullCaption = "腾出空间后自动继续";
 
     // False until the loading screen hands over to the main screen, then true for the run.
     static inline bool& GameStart = Common::GameStart;   // kept in Common, where the ad manager reads it
@@ -61,6 +64,11 @@ private:
     void ComplianceCallBack(int code, const std::string& str);
     void StartGame();
     void SetLoginState(bool state);
+    // The account query failed: on a full disk the bar says so, instead of
+    // an empty screen or a login for a user who is signed in.
+    void ShowWhyNotYet();
+    // The bar's own texts again, once the account was read.
+    void ShowBarTexts();
 
     static engine::Task CheckAccountTask(engine::Handle<LoadingPanel> self);
     static engine::Task LoginTask(engine::Handle<LoadingPanel> self);
@@ -69,6 +77,8 @@ private:
 
     engine::Handle<engine::Image> progressImage;      // "Progress": the bar's fill, 0 to 1
     engine::Handle<engine::Text> progressText;        // "ProgressText": the fill as a percentage
+    engine::Handle<engine::Text> captionText;         // "Caption": the line under the bar
+    std::string caption;                              // the caption as built
     engine::Handle<engine::Button> loginBtn;          // "LoginBtn": starts the sign-in; pulses
     engine::Handle<engine::SceneObject> tipAnchorObj; // "TipAnchor": the age-rating notice
     engine::Handle<engine::SceneObject> progressObj;  // "ProgressImage": the bar as a whole

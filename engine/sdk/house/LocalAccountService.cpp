@@ -127,10 +127,13 @@ AccountRequest LocalAccountService::GetCurrentAccount(AccountCallback onComplete
     SdkDispatch::Later(responseSeconds_, [self, request] {
         if (!self)
             return;
+        std::optional<Account> account;
         if (self->queryFails_)
             request.Complete(Failure(AccountErrorCode::Unreachable, "the account service cannot be reached"));
+        else if (!self->ReadRemembered(account))
+            request.Complete(Failure(AccountErrorCode::Unreadable, "the signed-in account cannot be read"));
         else
-            request.Complete(Success(self->RememberedAccount()));
+            request.Complete(Success(account));
     });
     return request;
 }
@@ -259,22 +262,35 @@ std::string LocalAccountService::ComplianceMessage(int code)
 
 std::optional<Account> LocalAccountService::RememberedAccount() const
 {
-    if (session_)
-        return session_;
-    std::string stored = KeyValueStore::GetString(StoreKey, "");
+    std::optional<Account> account;
+    ReadRemembered(account);
+    return account;
+}
+
+bool LocalAccountService::ReadRemembered(std::optional<Account>& account) const
+{
+    account.reset();
+    if (session_) {
+        account = session_;
+        return true;
+    }
+    std::string stored;
+    if (KeyValueStore::ReadString(StoreKey, stored) == KeyValueStore::Found::Unreadable)
+        return false;
     if (stored.empty())
-        return std::nullopt;
+        return true;
     auto json = JsonNesting::Parse<nlohmann::json>(stored);
     if (json.is_discarded() || !json.is_object() || !json.contains("unionId") || !json["unionId"].is_string() ||
         json["unionId"].get<std::string>().empty()) {
         Log::Warning("account service: the remembered account is unreadable; nobody is signed in");
-        return std::nullopt;
+        return true;
     }
-    Account account;
-    account.unionId = json["unionId"].get<std::string>();
-    account.openId = json.value("openId", "");
-    account.nickName = json.value("nickName", "");
-    return account;
+    Account kept;
+    kept.unionId = json["unionId"].get<std::string>();
+    kept.openId = json.value("openId", "");
+    kept.nickName = json.value("nickName", "");
+    account = kept;
+    return true;
 }
 
 void LocalAccountService::Remember(const Account& account)

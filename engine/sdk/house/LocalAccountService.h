@@ -4,7 +4,10 @@
 // sign-in shows the service's own small sheet (SignInSheet) and, on confirm,
 // creates a local account with a random union identifier. The compliance check
 // answers from a policy in the settings ([account]), and can be made to answer
-// any code, by the setting compliance_code or by SetComplianceAnswer.
+// any code, by the setting compliance_code or by SetComplianceAnswer. A kept
+// account that cannot be read (the store does not open on a full disk) fails
+// the current-account query instead of saying nobody is signed in, so the
+// user is not sent to sign in anew.
 #include "engine/sdk/AccountService.h"
 
 #include <optional>
@@ -20,6 +23,7 @@ namespace AccountErrorCode {
 constexpr int NotInitialised = -1;   // Init has not run (or failed)
 constexpr int Unreachable = -2;      // the service could not be reached
 constexpr int Cancelled = -3;        // the user declined the sign-in
+constexpr int Unreadable = -4;       // the kept account cannot be read now (a full disk)
 } // namespace AccountErrorCode
 
 class LocalAccountService : public AccountService {
@@ -53,6 +57,9 @@ public:
 
 private:
     std::optional<Account> RememberedAccount() const;
+    // The kept account into `account` (none: nobody is signed in); false when
+    // the store cannot be read.
+    bool ReadRemembered(std::optional<Account>& account) const;
     void Remember(const Account& account);
     int PolicyAnswer() const;
     void DeliverLogins(AccountResult result);

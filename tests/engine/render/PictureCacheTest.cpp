@@ -83,3 +83,29 @@ TEST_F(PictureCacheTest, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed)
     Get(texture, 0, Size);
     EXPECT_EQ(made, before + 1) << "the oldest was dropped";
 }
+
+TEST_F(PictureCacheTest, LetsGoOfThePicturesOfTexturesNoFrameListsAWhile)
+{
+    auto other = Texture::Create(8, 8, "other");
+    Get(texture, 1);
+    Get(texture, 2);
+    Get(other, 1);
+    Get(nullptr, 3); // plain geometry: it goes by the frames that draw it
+    cache.Listed(texture.get(), 5.0);
+    cache.Listed(other.get(), 5.0);
+    EXPECT_FALSE(cache.ForgetUnlisted(5.0, 1.0)) << "everything is listed";
+
+    // `other` is no longer listed: it is kept for the hold, then goes with all its pictures.
+    cache.Listed(texture.get(), 5.5);
+    auto due = cache.ForgetUnlisted(5.5, 1.0);
+    ASSERT_TRUE(due);
+    EXPECT_DOUBLE_EQ(*due, 6.0);
+    EXPECT_EQ(cache.Size(), 4u);
+    cache.Listed(texture.get(), 6.0);
+    EXPECT_FALSE(cache.ForgetUnlisted(6.0, 1.0));
+    EXPECT_EQ(cache.Size(), 3u);
+    Get(texture, 1);
+    Get(texture, 2);
+    Get(nullptr, 3);
+    EXPECT_EQ(made, 4) << "the listed texture's pictures and the plain one stay";
+}

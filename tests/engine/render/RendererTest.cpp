@@ -2,6 +2,7 @@
 
 #include "support/RenderTestPixels.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,6 +162,53 @@ TEST_F(RendererTest, UploadIsReusedUntilMarkChanged)
     texture->MarkChanged();
     EXPECT_TRUE(PixelAt(*DrawFrame(list), 30, 20).Near(kGreen));
     EXPECT_EQ(renderer.Stats().uploads, 1);
+}
+
+TEST_F(RendererTest, AClosedScreensPicturesGoOnceNoFrameListsThem)
+{
+    // A screen's large drawing, which can draw itself again, and a small icon.
+    int drawings = 0;
+    auto drawing = Texture::OnDemand(
+        64, 64,
+        [&drawings] {
+            ++drawings;
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+            return surface;
+        },
+        "backdrop");
+    auto icon = Texture::Create(4, 4, "icon");
+    FillTexture(*icon, kGreen);
+    ASSERT_GE(64 * 64 * 4, Renderer::KeptBytes);
+    ASSERT_LT(4 * 4 * 4, Renderer::KeptBytes);
+    DrawList open, closed;
+    AddRect(open, drawing, 0, 0, 32, 48, Color::White());
+    AddRect(open, icon, 32, 0, 64, 48, Color::White());
+
+    renderer.ForgetUnlisted(open, 10.0);
+    EXPECT_TRUE(PixelAt(*DrawFrame(open), 10, 20).Near(kRed));
+    EXPECT_EQ(renderer.UploadCount(), 2u);
+    EXPECT_FALSE(renderer.NextForgetting()) << "everything is shown";
+    renderer.ForgetUnlisted(open, 30.0);
+    EXPECT_EQ(renderer.UploadCount(), 2u) << "what every frame lists stays";
+
+    // The screen closes: its drawing is kept a moment, then let go; the icon stays.
+    renderer.ForgetUnlisted(closed, 30.5);
+    EXPECT_EQ(renderer.UploadCount(), 2u);
+    ASSERT_TRUE(renderer.NextForgetting());
+    EXPECT_DOUBLE_EQ(*renderer.NextForgetting(), 30.0 + Renderer::HoldSeconds);
+    renderer.ForgetUnlisted(closed, 30.0 + Renderer::HoldSeconds);
+    EXPECT_EQ(renderer.UploadCount(), 1u);
+    EXPECT_FALSE(renderer.NextForgetting());
+    EXPECT_FALSE(drawing->HasPixelsInMemory());
+
+    // Opened again, it is drawn and shown as before.
+    renderer.ForgetUnlisted(open, 40.0);
+    auto frame = DrawFrame(open);
+    EXPECT_TRUE(PixelAt(*frame, 10, 20).Near(kRed));
+    EXPECT_TRUE(PixelAt(*frame, 50, 20).Near(kGreen));
+    EXPECT_EQ(drawings, 2);
+    EXPECT_EQ(renderer.UploadCount(), 2u);
 }
 
 TEST_F(RendererTest, UploadIsReleasedWhenTheTextureDies)

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using engine::KeyValueStore;
 using engine::LogType;
 
@@ -82,6 +84,30 @@ TEST_F(KeyValueStoreTest, AbsentKeysAnswerTheFallback)
     ASSERT_TRUE(KeyValueStore::DeleteAll());
     EXPECT_FALSE(KeyValueStore::HasKey("b"));
     EXPECT_TRUE(KeyValueStore::Save());
+}
+
+TEST_F(KeyValueStoreTest, AReadTellsAKeyNeverSetFromAStoreThatCannotBeRead)
+{
+    ASSERT_TRUE(KeyValueStore::SetString("kept", "value"));
+    std::string value;
+    EXPECT_EQ(KeyValueStore::ReadString("kept", value), KeyValueStore::Found::Value);
+    EXPECT_EQ(value, "value");
+    EXPECT_EQ(KeyValueStore::ReadString("never", value), KeyValueStore::Found::NoValue);
+
+    // The journal's shared memory cannot be made, as on a full disk: a pipe
+    // takes its place, which opens but cannot be sized.
+    KeyValueStore::Close();
+    const std::string sharedMemory = KeyValueStore::DatabasePath() + "-shm";
+    std::filesystem::remove(sharedMemory);
+    ASSERT_EQ(mkfifo(sharedMemory.c_str(), 0600), 0);
+    value.clear();
+    EXPECT_EQ(KeyValueStore::ReadString("kept", value), KeyValueStore::Found::Unreadable);
+    EXPECT_EQ(KeyValueStore::ReadString("never", value), KeyValueStore::Found::Unreadable);
+    EXPECT_EQ(value, "");
+
+    std::filesystem::remove(sharedMemory);
+    EXPECT_EQ(KeyValueStore::ReadString("kept", value), KeyValueStore::Found::Value) << "read again once it can be";
+    EXPECT_EQ(value, "value");
 }
 
 TEST_F(KeyValueStoreTest, FollowsThePersistentDataPath)

@@ -4,6 +4,9 @@
 #include "engine/sdk/house/SignInSheet.h"
 
 #include <chrono>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,6 +118,29 @@ TEST_F(LoadingPanelTest, RememberedAccountSkipsTheLoginButton)
     EXPECT_EQ(service->complianceStarts, std::vector<std::string>{"remembered-union-id"});
     EXPECT_TRUE(service->loginScopes.empty()) << "no sign-in asked for";
     EXPECT_EQ(service->logouts, 0);
+    EXPECT_EQ(progressWhenMainOpened, "100%");
+}
+
+TEST_F(LoadingPanelTest, ARememberedAccountThatCannotBeReadIsWaitedForNotAskedToSignIn)
+{
+    RememberAccount("remembered-union-id");
+    engine::KeyValueStore::Close();
+    // The journal's shared memory cannot be made, as on a full disk: a pipe
+    // takes its place, which opens but cannot be sized.
+    const std::string sharedMemory = engine::KeyValueStore::DatabasePath() + "-shm";
+    std::filesystem::remove(sharedMemory);
+    ASSERT_EQ(mkfifo(sharedMemory.c_str(), 0600), 0);
+
+    OpenLoading();
+    Seconds(3);
+    EXPECT_GE(service->accountQueries, 2) << "asked again while it cannot be read";
+    EXPECT_FALSE(LoginShown());
+    EXPECT_EQ(service->logouts, 0) << "nobody was signed out";
+    EXPECT_TRUE(service->loginScopes.empty());
+
+    std::filesystem::remove(sharedMemory);
+    ASSERT_TRUE(RunUntil([this] { return MainOpen(); }, 5)) << "the start goes on once the store reads";
+    EXPECT_EQ(service->complianceStarts, std::vector<std::string>{"remembered-union-id"});
     EXPECT_EQ(progressWhenMainOpened, "100%");
 }
 

@@ -4,9 +4,13 @@
 
 #include "engine/sdk/house/LocalAccountService.h"
 #include "engine/sdk/house/SignInSheet.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 
+#include <filesystem>
+
+#include <sys/stat.h>
 #include <memory>
 #include <optional>
 
@@ -226,6 +230,34 @@ TEST_F(AccountServiceTest, OutcomesArriveOnlyInLaterFramesAfterTheResponseTime)
     service->ComplianceExit();
     Frames(5);
     EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(AccountServiceTest, AKeptAccountThatCannotBeReadIsNoSignedOutUser)
+{
+    LogCapture log{LogEcho::Off};
+    std::string unionId;
+    {
+        auto first = StartService();
+        unionId = SignIn(*first).unionId;
+    }
+    KeyValueStore::Close();
+    // The journal's shared memory cannot be made, as on a full disk: a pipe
+    // takes its place, which opens but cannot be sized.
+    const std::string sharedMemory = KeyValueStore::DatabasePath() + "-shm";
+    std::filesystem::remove(sharedMemory);
+    ASSERT_EQ(mkfifo(sharedMemory.c_str(), 0600), 0);
+
+    auto service = StartService();
+    AccountRequest query = service->GetCurrentAccount();
+    Frames(5);
+    ASSERT_TRUE(query.IsDone());
+    EXPECT_EQ(query.Result().status, AccountStatus::Failed);
+    EXPECT_EQ(query.Result().errorCode, AccountErrorCode::Unreadable);
+
+    std::filesystem::remove(sharedMemory);
+    auto kept = CurrentAccount(*service);
+    ASSERT_TRUE(kept) << "still signed in once the store reads again";
+    EXPECT_EQ(kept->unionId, unionId);
 }
 
 TEST_F(AccountServiceTest, FailuresOfTheServiceAreReported)
