@@ -7,6 +7,7 @@
 #include "app/data/RecordWriterFixture.h"
 #include "engine/storage/FileCalls.h"
 
+#include <chrono>
 #include <thread>
 
 using Written = JsonDataTool::Written;
@@ -35,11 +36,14 @@ TEST_F(RecordWriterTest, OnTheCallerTheFileHoldsEachSnapshotWhenSubmitReturnsAnd
 TEST_F(RecordWriterTest, OnTheCallerADueSyncRunsWhenTheNewsIsTaken)
 {
     RecordWriter writer(OnCaller);
+    const auto firstRound = std::chrono::steady_clock::now();
     writer.Submit(Record(1));
     const RecordSnapshot second = Record(2);
     writer.Submit(second);
     EXPECT_EQ(writer.TakeNews().latest, Written::Both) << "the first round";
-    EXPECT_NE(engine::KeyValueStore::GetString(Key), second.cipherText) << "the second waits for the pace";
+    // Seen only while the pace lasts: on a busy disk the first round can outlast it.
+    if (std::chrono::steady_clock::now() < firstRound + RecordWriter::Pace)
+        EXPECT_NE(engine::KeyValueStore::GetString(Key), second.cipherText) << "the second waits for the pace";
 
     std::this_thread::sleep_for(RecordWriter::Pace + std::chrono::milliseconds(20));
     const RecordWriter::News news = writer.TakeNews();
