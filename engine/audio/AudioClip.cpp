@@ -82,10 +82,13 @@ std::shared_ptr<AudioClip> AudioClip::Stream(Bytes bytes, std::string name)
         Log::Error("the audio data is empty " + name);
         return nullptr;
     }
-    if (LooksLikeMp3(*bytes)) {
+    if (LooksLikeMp3(*bytes) && Mp3Stream::Available()) {
+        // SDL_mixer decodes MP3 with the same library: what does not open here would not decode there.
         std::string error;
         if (auto stream = Mp3Stream::Open(bytes, error))
             return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), bytes, stream->Frames()));
+        Log::Error("the audio does not decode (" + error + ") " + name);
+        return nullptr;
     }
     return Decode(bytes->data(), bytes->size(), std::move(name));
 }
