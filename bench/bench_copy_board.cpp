@@ -7,8 +7,9 @@
 // worst while drawing, and the resident memory before the board, with it
 // open, and after the stroke.
 //
-//   build/bench/bench_copy_board [--draw-seconds S]
-// (bench/figures.sh runs it for its board figures.)
+//   build/bench/bench_copy_board [--draw-seconds S] [--window]
+// (bench/figures.sh runs it for its board figures.) --window runs it in a
+// window on $DISPLAY, drawn the way a user's is (--renderer auto).
 #include "AppBench.h"
 #include "app/config/ConfigData.h"
 #include "app/paint/CopyBoard.h"
@@ -75,10 +76,15 @@ void Drive()
 int main(int argc, char** argv)
 {
     double drawSeconds = 10;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (!std::strcmp(argv[i], "--draw-seconds"))
-            drawSeconds = std::atof(argv[i + 1]);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--window"))
+            window = true;
+        else if (!std::strcmp(argv[i], "--draw-seconds") && i + 1 < argc)
+            drawSeconds = std::atof(argv[++i]);
+    }
+    if (!window)
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     TempFolder data;
     ShippedDataPaths paths(data.Path());
@@ -88,7 +94,7 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::ApplicationOptions options;
-    options.headless = true;
+    options.headless = !window;
     if (!OpenAppOnStartScene(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -133,7 +139,9 @@ int main(int argc, char** argv)
                 Percentile(stroke.frameMs, 0.99), Percentile(stroke.frameMs, 1.0));
     std::printf("resident memory: %.1f MB on the main screen, %.1f MB with the board, %.1f MB after the stroke\n",
                 rssMain / 1024.0, rssBoard / 1024.0, rssAfter / 1024.0);
-    std::printf("board_p99_ms=%.3f board_rss_mb=%.1f\n", Percentile(stroke.frameMs, 0.99),
-                std::max(rssBoard, rssAfter) / 1024.0);
+    const long over = std::count_if(stroke.frameMs.begin(), stroke.frameMs.end(), [](double ms) { return ms > 1000.0 / 90; });
+    std::printf("  frames over 11.1 ms:             %ld\n", over);
+    std::printf("board_p50_ms=%.3f board_p99_ms=%.3f board_over=%ld board_rss_mb=%.1f\n", Percentile(stroke.frameMs, 0.5),
+                Percentile(stroke.frameMs, 0.99), over, std::max(rssBoard, rssAfter) / 1024.0);
     return stamps > 0 ? 0 : 1;
 }

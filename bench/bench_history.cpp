@@ -11,6 +11,7 @@
 //
 //   build/bench/bench_history [--openings N]
 #include "AppBench.h"
+#include "TenYears.h"
 #include "app/config/ConfigData.h"
 #include "app/data/HistoryTable.h"
 #include "app/data/UserDataManager.h"
@@ -43,7 +44,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double FrameBudgetMs = 1000.0 / 90.0;
-constexpr int TenYears = 3650;
 
 double MsOf(const std::function<void()>& work)
 {
@@ -94,17 +94,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    // Ten years of days up to today, every one with merit, stored before the
-    // app starts (the player record's first read takes the history with it).
-    const int today = MeritDay::DayOf(engine::Clock::LocalNow());
-    std::vector<MeritDay> days;
-    for (int day = today - TenYears + 1; day <= today; ++day)
-        days.push_back({day, 100 + (day * 37) % 400, day % 4 == 0 ? 180 : 0, day % 29 == 0 ? 1000 : 0});
-    if (!engine::KeyValueStore::Run(HistoryTable::Writes(days))) {
+    const std::vector<MeritDay> days = StoreTenYears();
+    if (days.empty()) {
         std::fprintf(stderr, "the ten years could not be stored\n");
         return 1;
     }
-    engine::KeyValueStore::Close();
+    const int today = MeritDay::DayOf(engine::Clock::LocalNow());
     const double openDbMs = MsOf([] { (void)engine::KeyValueStore::GetString("woodenfish.tavvel"); });
     const double readMs = MsOf([] { (void)HistoryTable::ReadAll(); });
     std::map<int, MeritDay> byDay;

@@ -45,7 +45,7 @@ begin "installing xvfb and xauth (the idle window's display)"
 "$root/scripts/install-deps.sh" xvfb xauth
 begin "building"
 mkdir -p "$build"
-TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board bench_seed_history bench_screens_memory" \
+TARGETS="woodenfish woodenfish_floor figure_probe bench_main_screen bench_strike_write bench_downloads bench_copy_board bench_seed_history bench_screens_memory bench_screens" \
   "$root/scripts/build.sh" -DWOODENFISH_BENCH=ON >"$build/figures-build.log" 2>&1 || fail "$build/figures-build.log"
 app=$build/woodenfish
 floor=$build/bench/floor/woodenfish_floor
@@ -103,6 +103,23 @@ measure_anchor() {
 }
 alternate
 
+begin "1c. start to exit, headless (a script that quits at once)"
+printf 'quit\n' >"$work/quit.txt"
+# Milliseconds a command takes from its start to its end.
+elapsed_ms() {
+  local start end
+  start=$(date +%s%N)
+  run "$@"
+  end=$(date +%s%N)
+  awk -v ns="$((end - start))" 'BEGIN { print ns / 1e6 }'
+}
+measure_app() {
+  fresh_data
+  keep exit app "$(elapsed_ms "$app" --headless --data-dir "$work/data" --script "$work/quit.txt")"
+}
+measure_anchor() { keep exit anchor "$(elapsed_ms "$floor" pixels "$font" "$svg")"; }
+alternate
+
 xvfb() { xvfb-run -a -s "-screen 0 1024x1024x24 -nolisten tcp" "$@"; }
 # Frame work while striking: $1 the figure's prefix, $2 strikes a second, $3
 # what runs the bench (env, or xvfb for a window), the rest the bench's options.
@@ -131,24 +148,26 @@ strike_figures "fast" 45 env
 strike_figures "window" 20 xvfb --window
 strike_figures "windowfast" 45 xvfb --window
 
-begin "3. a strike's bookkeeping on the main thread"
-record_bytes=0
-measure_app() {
-  rm -rf "$work/store"; mkdir -p "$work/store"
-  # 50 ms apart: 20 strikes a second, as in the frame figure.
-  run "$build/bench/bench_strike_write" "$work/store" 100 50
-  keep strike app "$(value strike_us)"
-  record_bytes=$(value record_bytes)
-}
-measure_anchor() {
-  rm -rf "$work/raw"; mkdir -p "$work/raw"
-  run "$floor" durable "$work/raw" "${record_bytes:-0}" 100 10
-  keep strike anchor "$(value write_us)"
-}
-# The raw write writes as many bytes as the record holds: the app's run goes first once.
-measure_app
-: >"$work/figures/strike.app"
-alternate
+begin "3. a strike's bookkeeping on the main thread, with 1, 100 and 1000 offerings lit"
+for offerings in 1 100 1000; do
+  record_bytes=0
+  measure_app() {
+    rm -rf "$work/store"; mkdir -p "$work/store"
+    # 50 ms apart: 20 strikes a second, as in the frame figure.
+    run "$build/bench/bench_strike_write" "$work/store" 100 50 1000 "$offerings"
+    keep "strike$offerings" app "$(value strike_us)"
+    record_bytes=$(value record_bytes)
+  }
+  measure_anchor() {
+    rm -rf "$work/raw"; mkdir -p "$work/raw"
+    run "$floor" durable "$work/raw" "${record_bytes:-0}" 100 10
+    keep "strike$offerings" anchor "$(value write_us)"
+  }
+  # The raw write writes as many bytes as the record holds: the app's run goes first once.
+  measure_app
+  : >"$work/figures/strike$offerings.app"
+  alternate
+done
 
 begin "4. idle main screen in a window (xvfb), $idle_seconds s"
 measure_app() {
@@ -238,6 +257,60 @@ measure_anchor() {
 }
 alternate
 
+
+begin "9. the copying board's stroke in a window (xvfb), $draw_seconds s"
+measure_app() {
+  run xvfb "$build/bench/bench_copy_board" --draw-seconds "$draw_seconds" --window
+  keep windowboardp50 app "$(value board_p50_ms)"
+  keep windowboardp99 app "$(value board_p99_ms)"
+  keep windowboardover app "$(value board_over)"
+}
+measure_anchor() {
+  run "$floor" frames "$font" "$svg" "$((draw_seconds * 90))"
+  keep windowboardp99 anchor "$(value frame_p99_ms)"
+}
+alternate
+
+# Frame work of a screen's motion (bench_screens --fling or --paging): $1 the
+# figure's prefix, $2 the motion, $3 env or xvfb, the rest the bench's options.
+motion_figures() {
+  local figure=$1 motion=$2 runner=$3
+  shift 3
+  measure_app() {
+    run "$runner" "$build/bench/bench_screens" "--$motion" "$@"
+    keep "${figure}p50" app "$(value "${motion}_p50_ms")"
+    keep "${figure}p99" app "$(value "${motion}_p99_ms")"
+    keep "${figure}over" app "$(value "${motion}_over")"
+  }
+  measure_anchor() {
+    run "$floor" frames "$font" "$svg" 900
+    keep "${figure}p99" anchor "$(value frame_p99_ms)"
+  }
+  alternate
+}
+begin "10. the scene list dragged and flung, the history (ten years) paged, headless and in a window (xvfb)"
+motion_figures fling fling env --times 6
+motion_figures windowfling fling xvfb --times 6 --window
+motion_figures paging paging env --times 1
+motion_figures windowpaging paging xvfb --times 1 --window
+
+begin "11. every screen's first opening to its first drawn frame, headless and in a window (xvfb)"
+open_screens="feedback history scenes music scriptures prayer scripture settings board"
+first_openings() {
+  local prefix=$1 runner=$2
+  shift 2
+  measure_app() {
+    run "$runner" "$build/bench/bench_screens" --first-open "$@"
+    for screen in $open_screens; do
+      keep "$prefix$screen" app "$(sed -n "s/.*first_open screen=$screen ms=\([0-9.]*\).*/\1/p" "$work/out")"
+    done
+  }
+  measure_anchor() { :; }
+  alternate
+}
+first_openings open env
+first_openings windowopen xvfb --window
+
 begin "printing"
 # "min median max" of a file of numbers.
 spread() {
@@ -284,6 +357,7 @@ echo "Figures, $runs alternating runs each (min median max), $(date -u '+%Y-%m-%
 printf '%-38s %-7s %-20s %-20s %-20s %-14s %s\n' figure unit app anchor "ratio app/anchor" goal result
 row start "start to first drawn frame" ms "ratio <= 1.5" "ratio <= 1.5"
 row startfifty "start, fifty years of history" ms "ratio <= 1.3" "ratio <= 1.3"
+row exit "start to exit, headless" ms "ratio <= 1.3" "ratio <= 1.3"
 for kind in "" fast window windowfast; do
   case $kind in
     "") what="striking 20/s" ;;
@@ -296,7 +370,9 @@ for kind in "" fast window windowfast; do
   row "${kind}worst" "frame work worst, $what" ms "<= 11.1 ms" "max <= 11.1"
   row "${kind}over" "frames over 11.1 ms, $what" frames "none" "max == 0"
 done
-row strike "a strike's bookkeeping, main thread" us "ratio <= 0.1" "ratio <= 0.1"
+for offerings in 1 100 1000; do
+  row "strike$offerings" "a strike's bookkeeping, $offerings offering$([ "$offerings" = 1 ] || echo s)" us "ratio <= 0.1" "ratio <= 0.1"
+done
 row idle "idle main screen in a window" "% core" "<= 1 %" "app <= 1"
 row burning "three offerings burning, window" "% core" "<= 3 %" "app <= 3"
 row playing "a recording playing, window" "% core" "<= 2 %" "app <= 2"
@@ -307,9 +383,27 @@ row boardmemory "resident memory, drawing on the board" MB "<= 40 MB" "app <= 40
 row screenmemory "resident memory, the most on one screen" MB "<= 35 MB" "app <= 35"
 row allpeak "resident memory, peak over all screens" MB "<= 40 MB" "app <= 40"
 row allback "main screen after all screens, over before" MB "<= 0.5 MB" "app <= 0.5"
+row windowboardp50 "frame work p50, board stroke, window" ms "-" "app >= 0"
+row windowboardp99 "frame work p99, board stroke, window" ms "p99 <= 2 ms" "app <= 2"
+row windowboardover "frames over 11.1 ms, board, window" frames "none" "max == 0"
+for kind in fling windowfling paging windowpaging; do
+  case $kind in
+    fling) what="list fling" ;;
+    windowfling) what="list fling, window" ;;
+    paging) what="history paging" ;;
+    windowpaging) what="history paging, window" ;;
+  esac
+  row "${kind}p50" "frame work p50, $what" ms "-" "app >= 0"
+  row "${kind}p99" "frame work p99, $what" ms "<= 11.1 ms" "app <= 11.1"
+  row "${kind}over" "frames over 11.1 ms, $what" frames "none" "max == 0"
+done
+for screen in $open_screens; do
+  row "open$screen" "first opening, $screen" ms "<= 11.1 ms" "max <= 11.1"
+  row "windowopen$screen" "first opening, $screen, window" ms "<= 11.1 ms" "max <= 11.1"
+done
 echo
-echo "anchors: the floor program (start: process start to pixels read; frames, also beside the board's"
-echo "stroke: a full redraw of its picture at 90 Hz, headless; idle, burning, playing: a window in"
+echo "anchors: the floor program (start: process start to pixels read; exit: its whole run; frames, also"
+echo "beside the board's stroke, the list's fling and the history's paging: a full redraw of its picture at 90 Hz, headless; idle, burning, playing: a window in"
 echo "SDL_WaitEvent; memory: after drawing), a raw durable write"
 echo "of the record's bytes (temporary file, write, fsync, rename, fsync of the folder), the curl"
 echo "program (MB/s). Idle has no ratio: the floor uses no measurable CPU. A strike's bookkeeping is"

@@ -21,7 +21,7 @@ echo "Web libraries: $deps"
 
 # Header-only libraries from the machine's own packages.
 mkdir -p "$out/headers"
-for h in nlohmann toml++ tweeny unicode; do ln -sfn "/usr/include/$h" "$out/headers/$h"; done
+for h in nlohmann toml++ tweeny; do ln -sfn "/usr/include/$h" "$out/headers/$h"; done
 ln -sfn "$(dirname "$(find /usr/include -path '*/curl/curl.h' | head -1)")" "$out/headers/curl"
 
 emcmake cmake -S "$root/web" -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \

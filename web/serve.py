@@ -1,13 +1,18 @@
 """Serves a folder on 127.0.0.1 for a try of the site: the types a browser
-wants (application/wasm), gzip where the browser takes it, no caching by the
-browser itself (the service worker keeps the site); over HTTPS when given a
-certificate and its key (PEM files).
+wants (application/wasm), gzip where the browser takes it, the browser asked
+to check its copy each time (the service worker keeps the site; an unchanged
+file is answered 304, as static hosts do); over HTTPS when given a
+certificate and its key (PEM files). With WOODENFISH_SERVE_TALLY=1 each
+answer prints "sent BYTES PATH" (the body as sent, compressed).
     python3 serve.py FOLDER PORT [CERTIFICATE KEY]"""
+import email.utils
 import gzip
 import http.server
 import os
 import ssl
 import sys
+
+TALLY = os.environ.get('WOODENFISH_SERVE_TALLY') == '1'
 
 TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream',
          '.webmanifest': 'application/manifest+json', '.html': 'text/html; charset=utf-8',
@@ -28,15 +33,34 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             path = os.path.join(path, 'index.html')
         if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.isfile(path):
             return super().send_head()
+        modified = int(os.stat(path).st_mtime)
+        if self.unchanged_since(modified):
+            self.send_response(304)
+            self.end_headers()
+            self.tally(0)
+            return None
         with open(path, 'rb') as f:
             body = gzip.compress(f.read(), 6)
         self.send_response(200)
         self.send_header('Content-Type', self.guess_type(path))
         self.send_header('Content-Encoding', 'gzip')
         self.send_header('Content-Length', str(len(body)))
+        self.send_header('Last-Modified', email.utils.formatdate(modified, usegmt=True))
         self.end_headers()
         self.wfile.write(body)
+        self.tally(len(body))
         return None
+
+    def unchanged_since(self, modified):
+        since = self.headers.get('If-Modified-Since')
+        try:
+            return since is not None and email.utils.parsedate_to_datetime(since).timestamp() >= modified
+        except (TypeError, ValueError):
+            return False
+
+    def tally(self, size):
+        if TALLY:
+            print(f'sent {size} {self.path}', flush=True)
 
     def log_message(self, *args):
         pass

@@ -1,5 +1,7 @@
 // The web build's figures, printed (a benchmark, not a test):
-//  - what a first visit transfers, compressed as the test server sends it;
+//  - what a first visit transfers, compressed as the test server sends it:
+//    what the page fetched, and all the server sent until the service
+//    worker kept the site; then the first play of a recording;
 //  - the first frame in Chromium (the site's files cached) against the desktop
 //    build's (headless, its own data folder), runs alternating, and their ratio;
 //  - the frame work's percentiles while striking by tap in Chromium.
@@ -51,8 +53,11 @@ try {
   await page.waitForFunction(() => window.Module && Module.framesShown > 0, null, { polling: 100, timeout: 60000 });
   const pageBytes = bytes;
   await page.waitForFunction(async () => navigator.serviceWorker.controller !== null && (await caches.keys()).length > 0, null, { polling: 200, timeout: 60000 });
+  await web.sleep(1000); // the worker's last answers
+  const visitBytes = server.sent();
   await page.close();
-  console.log(`first visit: ${(pageBytes / 1e6).toFixed(2)} MB transferred by the page (compressed)`);
+  console.log(`first visit: ${(pageBytes / 1e6).toFixed(2)} MB transferred by the page (compressed), ` +
+    `${(visitBytes / 1e6).toFixed(2)} MB sent by the server with the service worker's copy`);
 
   const webTimes = [];
   const desktopTimes = [];
@@ -83,6 +88,18 @@ try {
   const work = await app.page.evaluate(() => Module.frameWorkMs);
   console.log(`frame work while striking (${strikes} taps, ${work.length} frames, 412 x 915 at 2.625): ` +
     `median ${median(work).toFixed(2)} ms, p99 ${percentile(work, 0.99).toFixed(2)} ms, max ${Math.max(...work).toFixed(2)} ms`);
+  await app.page.close();
+
+  // A first play fetches its recording from the site.
+  const again = await web.openApp(browser.context, server.url);
+  await again.page.waitForFunction(() => /^\d+$/.test((Module.shownTexts || {}).DayValue || ''), null, { timeout: 30000, polling: 50 });
+  const beforePlay = server.sent();
+  await web.tap(again, 'ConfucianBtn');
+  await web.waitFor(again.page, 'ConfucianPanel');
+  await web.sleep(400);
+  await web.tap(again, 'PlayBtn#3');
+  await web.recordingPlays(again.page);
+  console.log(`first play of recording 3: ${((server.sent() - beforePlay) / 1e6).toFixed(2)} MB sent by the server`);
 } finally {
   await browser.close();
   await server.stop();

@@ -61,6 +61,8 @@ struct LoopState {
 LoopState& State()
 {
     static LoopState state;
+    static KeptReset reset;
+    reset.Keep([] { Application::SetFrameDriver({}); Application::Close(); });
     return state;
 }
 

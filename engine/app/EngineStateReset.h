@@ -1,16 +1,17 @@
 #pragma once
 // Puts the process-wide state back as a fresh process has it, so that one
-// test cannot leak into the next: first every reset its holders added
-// (StateResets: the app's services, wired handlers, the paths), then the
-// engine's own subsystems, in this order: the frame loop closed and without a
-// driver, an empty scene, clocks at zero, no tweens, timers or tasks, no
-// pointer or key input, empty resource caches, the key-value store closed, the
-// system clock and zone, no installed phone services (the stand-ins come back
-// on first use), no audio tap or one-shots, the log switched on and no
-// settings.
+// test cannot leak into the next: every reset its holders added runs, newest
+// first (StateResets). Each subsystem adds its own the first time its state is
+// touched after a reset: the frame loop (closed, without a driver), the scene
+// (emptied), the frame clocks, tweens, timers, tasks, pointer and key input,
+// the resource caches, the key-value store (closed), the calendar clock and
+// zone (the system's), the phone services (none installed; the stand-ins come
+// back on first use), the audio tap and one-shots, the log (on) and the
+// settings (none); the app's services, wired handlers and paths too.
 //
-// It sits in engine/app because the frame loop is the one part that sees every
-// subsystem it resets.
+// Then the one thing a test has that a fresh process has not: delayed destroys
+// on the game clock, as an open frame loop sets them, so a test may destroy
+// later without opening one.
 namespace engine {
 
 void ResetEngineStateForTests();

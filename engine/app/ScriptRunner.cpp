@@ -7,6 +7,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Input.h"
 #include "engine/time/FrameSteps.h"
 #include "engine/time/Time.h"
@@ -18,7 +19,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace engine {
@@ -47,6 +47,8 @@ struct RunState {
 RunState& State()
 {
     static RunState state;
+    static KeptReset reset;
+    reset.Keep([] { State() = RunState{}; });
     return state;
 }
 
@@ -77,26 +79,260 @@ Text* TextOf(SceneObject* object)
     return object->GetComponentInChildren<Text>();
 }
 
-// How many numbers follow NAME: at least, at most, and how the line reads.
+void Fail(const ScriptCommand& command, const std::string& message, int exitCode)
+{
+    std::fprintf(stderr, "%s:%d: %s\n", State().source.c_str(), command.line, message.c_str());
+    Application::Quit(exitCode);
+    State().next = State().commands.size();
+    State().waiting = false;
+}
+
+// The next command comes `frames` frames later.
+void WaitFrames(long frames)
+{
+    State().waiting = true;
+    State().framesLeft = frames;
+}
+
+// Presses, then moves and releases over the frames that follow.
+void StartGesture(const ScriptCommand& command, SceneObject& target)
+{
+    Gesture& gesture = State().gesture;
+    gesture = Gesture{};
+    gesture.active = true;
+    gesture.from = ScriptTarget::CentreOf(target);
+    gesture.started = Time::UnscaledTime();
+    if (command.verb == "drag") {
+        gesture.by = ScriptTarget::DesignToScreen(target, {float(command.numbers[0]), float(command.numbers[1])});
+        gesture.seconds = command.numbers.size() > 2 ? command.numbers[2] : ScriptRunner::DragSeconds;
+    } else {
+        gesture.seconds = command.numbers[0];
+    }
+    InputFeed::PointerDown(gesture.from);
+}
+
+// Advances a gesture under way; true while it still holds the frame.
+bool StepGesture()
+{
+    Gesture& gesture = State().gesture;
+    if (!gesture.active)
+        return false;
+    double elapsed = Time::UnscaledTime() - gesture.started;
+    // Time is measured from the press's frame; the first move comes a frame later.
+    bool over = elapsed + 1e-6 >= gesture.seconds;
+    float done = over ? 1.0f : float(elapsed / gesture.seconds);
+    Vector2 at = gesture.from + gesture.by * done;
+    if (!(gesture.by == Vector2{}))
+        InputFeed::PointerMove(at);
+    if (!over)
+        return true;
+    InputFeed::PointerUp(at);
+    gesture.active = false;
+    // The next command comes a frame after the release.
+    WaitFrames(1);
+    return true;
+}
+
+// How many numbers follow NAME: at least, at most, which one is seconds
+// (never negative; -1: none), and how the line reads.
 struct NumberRule {
     size_t least, most;
+    int secondsAt;
     const char* usage;
 };
 
-const std::map<std::string, NumberRule>& NumberRules()
+bool ReadNumbers(ScriptCommand& command, const NumberRule& rule, std::string& why)
 {
-    static const std::map<std::string, NumberRule> rules{
-        {"drag", {2, 3, "\"drag\" needs NAME DX DY [SECONDS]"}},
-        {"scroll", {1, 1, "\"scroll\" needs NAME DY"}},
-        {"hold", {1, 1, "\"hold\" needs NAME SECONDS"}},
-    };
-    return rules;
+    std::istringstream rest(command.argument);
+    for (std::string word; rest >> word;) {
+        double number = 0;
+        if (!ToNumber(word, number)) {
+            why = std::string(rule.usage) + ", not \"" + word + "\"";
+            return false;
+        }
+        command.numbers.push_back(number);
+    }
+    size_t count = command.numbers.size();
+    bool counted = count >= rule.least && count <= rule.most;
+    bool negativeTime = counted && rule.secondsAt >= 0 && count > size_t(rule.secondsAt) &&
+                        command.numbers[size_t(rule.secondsAt)] < 0;
+    if (!counted || negativeTime) {
+        why = rule.usage;
+        return false;
+    }
+    return true;
 }
 
-// Commands whose first word is an object name.
-bool TakesName(const std::string& verb)
+// What a step does after a command: goes on to the next one, or ends (a
+// wait, a gesture, one pointer action a frame, the end of the run).
+enum class Then { Next, EndStep };
+
+// One verb of the script language: what its first word is, how the rest of
+// its line is read (false with why not) and what it does when its frame comes.
+struct Verb {
+    enum Needs { Nothing, Argument, Target } needs;   // Target: the first word is an object's name
+    bool (*read)(ScriptCommand& command, const std::string& line, std::string& why);
+    Then (*run)(const ScriptCommand& command, SceneObject* target);
+};
+
+bool ReadNothingMore(ScriptCommand&, const std::string&, std::string&) { return true; }
+
+// An object's name with a match number counts from #1.
+bool NameCountsFromOne(const ScriptCommand& command, std::string& why)
 {
-    return verb == "press" || verb == "click" || verb == "print" || verb == "expect" || NumberRules().count(verb) > 0;
+    std::string base;
+    int ordinal = 0;
+    if (ScriptTarget::SplitOrdinal(command.name, base, ordinal) && ordinal < 1)
+        why = "\"" + command.name + "\": matches count from #1";
+    return why.empty();
+}
+
+Then Tap(const ScriptCommand& command, SceneObject* target)
+{
+    Vector2 centre = ScriptTarget::CentreOf(*target);
+    if (command.verb == "scroll") {
+        InputFeed::Wheel(centre, {0, float(command.numbers[0])});
+    } else {
+        InputFeed::PointerDown(centre);
+        InputFeed::PointerUp(centre);
+    }
+    // One pointer action per frame, as a person would.
+    WaitFrames(1);
+    return Then::EndStep;
+}
+
+Then DragOrHold(const ScriptCommand& command, SceneObject* target)
+{
+    StartGesture(command, *target);
+    return Then::EndStep;
+}
+
+// The text an object shows, for print and expect; null after a failure.
+Text* ShownText(const ScriptCommand& command, SceneObject* target)
+{
+    Text* text = TextOf(target);
+    if (!text)
+        Fail(command, "\"" + command.name + "\" shows no text", 2);
+    return text;
+}
+
+const std::map<std::string, Verb>& Verbs()
+{
+    static const std::map<std::string, Verb> verbs{
+        {"wait",
+         {Verb::Argument,
+          [](ScriptCommand& command, const std::string&, std::string& why) {
+              auto seconds = NumberText::Decimal(command.name, 0, ScriptRunner::MaxWaitSeconds);
+              if (seconds)
+                  command.number = *seconds;
+              else
+                  why = "\"wait\" needs a number of seconds from 0 to 3600, not \"" + command.name + "\"";
+              return seconds.has_value();
+          },
+          [](const ScriptCommand& command, SceneObject*) {
+              State().waiting = true;
+              State().framesLeft = 0;
+              State().waitUntil = Time::UnscaledTime() + command.number;
+              return Then::EndStep;
+          }}},
+        {"frames",
+         {Verb::Argument,
+          [](ScriptCommand& command, const std::string&, std::string& why) {
+              auto frames = NumberText::Whole(command.name, 0, ScriptRunner::MaxFrames);
+              if (frames)
+                  command.number = static_cast<double>(*frames);
+              else
+                  why = "\"frames\" needs a whole number from 0 to 1000000, not \"" + command.name + "\"";
+              return frames.has_value();
+          },
+          [](const ScriptCommand& command, SceneObject*) {
+              if (command.number < 1)
+                  return Then::Next;
+              WaitFrames(static_cast<long>(command.number));
+              return Then::EndStep;
+          }}},
+        {"press", {Verb::Target, ReadNothingMore, Tap}},
+        {"click", {Verb::Target, ReadNothingMore, Tap}},
+        {"scroll",
+         {Verb::Target,
+          [](ScriptCommand& command, const std::string&, std::string& why) {
+              return ReadNumbers(command, {1, 1, -1, "\"scroll\" needs NAME DY"}, why);
+          },
+          Tap}},
+        {"drag",
+         {Verb::Target,
+          [](ScriptCommand& command, const std::string&, std::string& why) {
+              return ReadNumbers(command, {2, 3, 2, "\"drag\" needs NAME DX DY [SECONDS]"}, why);
+          },
+          DragOrHold}},
+        {"hold",
+         {Verb::Target,
+          [](ScriptCommand& command, const std::string&, std::string& why) {
+              return ReadNumbers(command, {1, 1, 0, "\"hold\" needs NAME SECONDS"}, why);
+          },
+          DragOrHold}},
+        {"key",
+         {Verb::Argument, ReadNothingMore,
+          [](const ScriptCommand& command, SceneObject*) {
+              Key key;
+              char letter = 0;
+              if (!Input::KeyNamed(command.name, key, letter))
+                  Fail(command, "unknown key \"" + command.name + "\"", 2);
+              else
+                  InputFeed::KeyDown(key, letter);
+              return Then::Next;
+          }}},
+        {"print",
+         {Verb::Target, ReadNothingMore,
+          [](const ScriptCommand& command, SceneObject* target) {
+              Text* text = ShownText(command, target);
+              if (!text)
+                  return Then::EndStep;
+              FrameSteps::Run(FrameStage::BeforeShowing);
+              std::cout << text->GetText() << std::endl;
+              return Then::Next;
+          }}},
+        {"expect",
+         {Verb::Target,
+          [](ScriptCommand& command, const std::string& line, std::string& why) {
+              if (!NameCountsFromOne(command, why))
+                  return false;
+              if (command.argument.empty() && line.find(command.name) == std::string::npos)
+                  why = "\"expect\" needs a name and a text";
+              return why.empty();
+          },
+          [](const ScriptCommand& command, SceneObject* target) {
+              Text* text = ShownText(command, target);
+              if (!text)
+                  return Then::EndStep;
+              if (text->GetText() == command.argument)
+                  return Then::Next;
+              Fail(command, "expected \"" + command.name + "\" to show \"" + command.argument + "\" but it shows \"" +
+                                text->GetText() + "\"", 1);
+              return Then::EndStep;
+          }}},
+        {"screenshot",
+         {Verb::Argument, ReadNothingMore,
+          [](const ScriptCommand& command, SceneObject*) {
+              FrameSteps::Run(FrameStage::BeforeShowing);
+              if (!Application::SaveScreenshot(command.name))
+                  Fail(command, "cannot write the screenshot " + command.name, 2);
+              return Then::Next;
+          }}},
+        {"quit",
+         {Verb::Nothing, ReadNothingMore,
+          [](const ScriptCommand&, SceneObject*) {
+              Application::Quit(0);
+              return Then::EndStep;
+          }}},
+        {"stay",
+         {Verb::Nothing, ReadNothingMore,
+          [](const ScriptCommand&, SceneObject*) {
+              State().staying = true;
+              return Then::EndStep;
+          }}},
+    };
+    return verbs;
 }
 
 } // namespace
@@ -122,8 +358,6 @@ bool ScriptRunner::Load(const std::string& file, std::string& error)
 
 bool ScriptRunner::Parse(const std::string& text, const std::string& source, std::string& error)
 {
-    static const std::set<std::string> verbs{"wait", "frames", "press", "click", "drag", "scroll", "hold",
-                                             "key", "print", "expect", "screenshot", "quit", "stay"};
     auto& state = State();
     state = RunState{};
     state.source = source;
@@ -145,58 +379,22 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
         std::getline(words, command.argument);
         command.argument = Trim(command.argument);
         auto where = source + ":" + std::to_string(lineNumber) + ": ";
-        if (!verbs.count(command.verb)) {
+        auto verb = Verbs().find(command.verb);
+        if (verb == Verbs().end()) {
             error = where + "unknown command \"" + command.verb + "\"";
             return false;
         }
-        bool needsName = command.verb != "quit" && command.verb != "stay";
-        if (needsName && command.name.empty()) {
+        if (verb->second.needs != Verb::Nothing && command.name.empty()) {
             error = where + "\"" + command.verb + "\" needs an argument";
             return false;
         }
-        if (command.verb == "wait") {
-            auto seconds = NumberText::Decimal(command.name, 0, MaxWaitSeconds);
-            if (!seconds) {
-                error = where + "\"wait\" needs a number of seconds from 0 to 3600, not \"" + command.name + "\"";
-                return false;
-            }
-            command.number = *seconds;
-        }
-        if (command.verb == "frames") {
-            auto frames = NumberText::Whole(command.name, 0, MaxFrames);
-            if (!frames) {
-                error = where + "\"frames\" needs a whole number from 0 to 1000000, not \"" + command.name + "\"";
-                return false;
-            }
-            command.number = static_cast<double>(*frames);
-        }
-        if (auto rule = NumberRules().find(command.verb); rule != NumberRules().end()) {
-            std::istringstream rest(command.argument);
-            for (std::string word; rest >> word;) {
-                double number = 0;
-                if (!ToNumber(word, number)) {
-                    error = where + rule->second.usage + ", not \"" + word + "\"";
-                    return false;
-                }
-                command.numbers.push_back(number);
-            }
-            size_t count = command.numbers.size();
-            bool counted = count >= rule->second.least && count <= rule->second.most;
-            // Seconds (hold's only number, drag's third) cannot be negative.
-            bool negativeTime = counted && (command.verb == "hold" || count == 3) && command.numbers.back() < 0;
-            if (!counted || negativeTime) {
-                error = where + rule->second.usage;
-                return false;
-            }
-        }
-        std::string base;
-        int ordinal = 0;
-        if (TakesName(command.verb) && ScriptTarget::SplitOrdinal(command.name, base, ordinal) && ordinal < 1) {
-            error = where + "\"" + command.name + "\": matches count from #1";
+        std::string why;
+        if (!verb->second.read(command, raw, why)) {
+            error = where + why;
             return false;
         }
-        if (command.verb == "expect" && command.argument.empty() && raw.find(command.name) == std::string::npos) {
-            error = where + "\"expect\" needs a name and a text";
+        if (verb->second.needs == Verb::Target && !NameCountsFromOne(command, why)) {
+            error = where + why;
             return false;
         }
         state.commands.push_back(command);
@@ -219,52 +417,6 @@ bool ScriptRunner::Finished()
     return state.next >= state.commands.size() && !state.waiting && !state.gesture.active;
 }
 
-void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message, int exitCode)
-{
-    std::fprintf(stderr, "%s:%d: %s\n", State().source.c_str(), command.line, message.c_str());
-    Application::Quit(exitCode);
-    State().next = State().commands.size();
-    State().waiting = false;
-}
-
-void ScriptRunner::StartGesture(const ScriptCommand& command, SceneObject& target)
-{
-    Gesture& gesture = State().gesture;
-    gesture = Gesture{};
-    gesture.active = true;
-    gesture.from = ScriptTarget::CentreOf(target);
-    gesture.started = Time::UnscaledTime();
-    if (command.verb == "drag") {
-        gesture.by = ScriptTarget::DesignToScreen(target, {float(command.numbers[0]), float(command.numbers[1])});
-        gesture.seconds = command.numbers.size() > 2 ? command.numbers[2] : DragSeconds;
-    } else {
-        gesture.seconds = command.numbers[0];
-    }
-    InputFeed::PointerDown(gesture.from);
-}
-
-bool ScriptRunner::StepGesture()
-{
-    Gesture& gesture = State().gesture;
-    if (!gesture.active)
-        return false;
-    double elapsed = Time::UnscaledTime() - gesture.started;
-    // Time is measured from the press's frame; the first move comes a frame later.
-    bool over = elapsed + 1e-6 >= gesture.seconds;
-    float done = over ? 1.0f : float(elapsed / gesture.seconds);
-    Vector2 at = gesture.from + gesture.by * done;
-    if (!(gesture.by == Vector2{}))
-        InputFeed::PointerMove(at);
-    if (!over)
-        return true;
-    InputFeed::PointerUp(at);
-    gesture.active = false;
-    // The next command comes a frame after the release.
-    State().waiting = true;
-    State().framesLeft = 1;
-    return true;
-}
-
 void ScriptRunner::Step()
 {
     auto& state = State();
@@ -281,78 +433,14 @@ void ScriptRunner::Step()
     }
     while (state.next < state.commands.size() && !Application::QuitRequested()) {
         const ScriptCommand& command = state.commands[state.next++];
-        const std::string& verb = command.verb;
-        if (verb == "wait") {
-            state.waiting = true;
-            state.framesLeft = 0;
-            state.waitUntil = Time::UnscaledTime() + command.number;
-            return;
-        }
-        if (verb == "frames") {
-            if (command.number < 1)
-                continue;
-            state.waiting = true;
-            state.framesLeft = static_cast<long>(command.number);
-            return;
-        }
-        if (verb == "quit") {
-            Application::Quit(0);
-            return;
-        }
-        if (verb == "stay") {
-            state.staying = true;
-            return;
-        }
-        if (verb == "key") {
-            Key key;
-            char letter = 0;
-            if (!Input::KeyNamed(command.name, key, letter))
-                Fail(command, "unknown key \"" + command.name + "\"", 2);
-            else
-                InputFeed::KeyDown(key, letter);
-            continue;
-        }
-        if (verb == "screenshot") {
-            FrameSteps::Run(FrameStage::BeforeShowing);
-            if (!Application::SaveScreenshot(command.name))
-                Fail(command, "cannot write the screenshot " + command.name, 2);
-            continue;
-        }
-        SceneObject* target = FindTarget(command.name);
-        if (!target) {
+        const Verb& verb = Verbs().at(command.verb);
+        SceneObject* target = nullptr;
+        if (verb.needs == Verb::Target && !(target = FindTarget(command.name))) {
             Fail(command, "no active object \"" + command.name + "\"", 2);
             return;
         }
-        if (verb == "press" || verb == "click" || verb == "scroll") {
-            Vector2 centre = ScriptTarget::CentreOf(*target);
-            if (verb == "scroll") {
-                InputFeed::Wheel(centre, {0, float(command.numbers[0])});
-            } else {
-                InputFeed::PointerDown(centre);
-                InputFeed::PointerUp(centre);
-            }
-            // One pointer action per frame, as a person would.
-            state.waiting = true;
-            state.framesLeft = 1;
+        if (verb.run(command, target) == Then::EndStep)
             return;
-        }
-        if (verb == "drag" || verb == "hold") {
-            StartGesture(command, *target);
-            return;
-        }
-        Text* text = TextOf(target);
-        if (!text) {
-            Fail(command, "\"" + command.name + "\" shows no text", 2);
-            return;
-        }
-        if (verb == "print") {
-            FrameSteps::Run(FrameStage::BeforeShowing);
-            std::cout << text->GetText() << std::endl;
-        } else if (verb == "expect" && text->GetText() != command.argument) {
-            Fail(command, "expected \"" + command.name + "\" to show \"" + command.argument + "\" but it shows \"" +
-                              text->GetText() + "\"", 1);
-            return;
-        }
     }
 }
 

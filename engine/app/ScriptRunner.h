@@ -43,13 +43,6 @@ public:
 
     // Seconds a drag takes when its line gives none.
     static constexpr double DragSeconds = 0.25;
-
-private:
-    static void Fail(const ScriptCommand& command, const std::string& message, int exitCode);
-    // Presses, then moves and releases over the frames that follow.
-    static void StartGesture(const ScriptCommand& command, SceneObject& target);
-    // Advances a gesture under way; true while it still holds the frame.
-    static bool StepGesture();
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/FrameSteps.h"
 #include "engine/time/Time.h"
@@ -30,6 +31,8 @@ struct OutputState {
 OutputState& State()
 {
     static OutputState state;
+    static KeptReset reset;
+    reset.Keep([] { AudioSystem::SetTap({}); AudioSystem::Mixer().StopAllOneShots(); });
     return state;
 }
 

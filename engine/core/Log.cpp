@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/StateResets.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -17,6 +19,8 @@ struct LogState {
 LogState& State()
 {
     static LogState state;
+    static KeptReset reset;
+    reset.Keep([] { Log::SetEnabled(true); });
     return state;
 }
 

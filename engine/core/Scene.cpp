@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ struct SceneState {
 SceneState& State()
 {
     static SceneState state;
+    static KeptReset reset;
+    reset.Keep([] { Scene::Clear(); });
     return state;
 }
 

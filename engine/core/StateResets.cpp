@@ -13,16 +13,17 @@ struct Entry {
     StateResets::Reset reset;
 };
 
+// Never destroyed: a holder may touch its state while the process ends.
 std::mutex& Lock()
 {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 std::vector<Entry>& Entries()
 {
-    static std::vector<Entry> entries;
-    return entries;
+    static auto* entries = new std::vector<Entry>;
+    return *entries;
 }
 
 } // namespace

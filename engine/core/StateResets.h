@@ -8,6 +8,7 @@
 //
 // A key adds its reset once until the next ResetAll: a holder may call Add
 // every time it changes, and the reset it gave first is the one kept.
+#include <atomic>
 #include <cstddef>
 #include <functional>
 
@@ -25,6 +26,27 @@ public:
     static void ResetAll();
     // Resets waiting to run.
     static std::size_t Count();
+};
+
+// The reset of state that changes often, such as a subsystem's state behind
+// one accessor: the accessor calls Keep every time, which adds the reset only
+// when none is waiting, for one atomic load. While the reset runs, touching
+// the state adds no second one.
+class KeptReset {
+public:
+    template <class F>
+    void Keep(F reset)
+    {
+        if (waiting_.load(std::memory_order_acquire) || waiting_.exchange(true, std::memory_order_acq_rel))
+            return;
+        StateResets::Add(this, [this, reset = std::move(reset)] {
+            reset();
+            waiting_.store(false, std::memory_order_release);
+        });
+    }
+
+private:
+    std::atomic<bool> waiting_{false};
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/AndroidBridge.h"
 
+#include "engine/core/StateResets.h"
 #include "engine/platform/DeviceBridge.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace {
 std::unique_ptr<AndroidBridge>& Running()
 {
     static std::unique_ptr<AndroidBridge> bridge = MakeDeviceBridge();
+    static KeptReset reset;
+    reset.Keep([] { AndroidBridge::Install(nullptr); });
     return bridge;
 }
 

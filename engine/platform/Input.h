@@ -6,6 +6,7 @@
 // each frame with BeginFrame, which forgets this frame's presses, releases and
 // wheel but keeps what is held.
 #include "engine/core/Math.h"
+#include "engine/core/StateResets.h"
 
 #include <set>
 #include <string>
@@ -34,9 +35,10 @@ public:
     // y > 0 rolled away from the user, x > 0 to the right.
     static Vector2 MouseScrollDelta() { return scrollDelta_; }
 
-    static void PressKey(Key key, char letter = 0) { keysDown_.insert(Code(key, letter)); }
+    static void PressKey(Key key, char letter = 0) { KeepForReset(), keysDown_.insert(Code(key, letter)); }
     static void PressMouseButton(int button)
     {
+        KeepForReset();
         buttonsDown_.insert(button);
         buttonsHeld_.insert(button);
     }
@@ -45,8 +47,8 @@ public:
         if (buttonsHeld_.erase(button) > 0)
             buttonsUp_.insert(button);
     }
-    static void MoveMouse(Vector2 position) { mousePosition_ = position; }
-    static void ScrollMouse(Vector2 delta) { scrollDelta_ = scrollDelta_ + delta; }
+    static void MoveMouse(Vector2 position) { KeepForReset(), mousePosition_ = position; }
+    static void ScrollMouse(Vector2 delta) { KeepForReset(), scrollDelta_ = scrollDelta_ + delta; }
     static void BeginFrame()
     {
         keysDown_.clear();
@@ -67,7 +69,9 @@ public:
     static bool KeyNamed(const std::string& name, Key& key, char& letter);
 
 private:
+    static void KeepForReset() { reset_.Keep([] { Reset(); }); }
     static int Code(Key key, char letter) { return static_cast<int>(key) * 256 + static_cast<unsigned char>(letter); }
+    static inline KeptReset reset_;
     static inline std::set<int> keysDown_;
     static inline std::set<int> buttonsDown_;
     static inline std::set<int> buttonsHeld_;

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 
 #include <BuildInfo.h>
 #include <SDL.h>
@@ -19,6 +20,8 @@ std::mt19937& Generator()
 std::string& LastUrl()
 {
     static std::string url;
+    static KeptReset reset;
+    reset.Keep([] { LastUrl().clear(); });
     return url;
 }
 
@@ -58,6 +61,7 @@ void Platform::SeedRandom(std::uint32_t seed) { Generator().seed(seed); }
 
 void Platform::SetKeepScreenAwake(bool on)
 {
+    KeepForReset();
     keepAwake_ = on;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         if (on)

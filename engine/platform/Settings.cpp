@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/core/StateResets.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/TomlNesting.h"
 
@@ -22,6 +23,8 @@ std::string TooDeep(const std::string& sourceName)
 toml::table& Table()
 {
     static toml::table table;
+    static KeptReset reset;
+    reset.Keep([] { Settings::Clear(); });
     return table;
 }
 

@@ -1,25 +1,25 @@
 #pragma once
-// Where a text may end a line. Unicode's line-breaking rules (ICU's line break
-// iterator: words of Latin letters and digits stay whole, Chinese breaks
-// between characters) with the rules a Chinese typesetter adds on top: no line
-// starts with closing punctuation (，。、；：？！）」』》 …) and none ends with
-// opening punctuation (（「『《 …). This is the one place that knows ICU.
+// Where a text may end a line. Unicode's line-breaking rules
+// (UnicodeLineBreaks: words of Latin letters and digits stay whole, Chinese
+// breaks between characters) with the rules a Chinese typesetter adds on top:
+// no line starts with closing punctuation (，。、；：？！）」』》 …) and none ends
+// with opening punctuation (（「『《 …).
+#include "engine/render/BreakOpportunity.h"
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-struct BreakOpportunity {
-    std::size_t offset = 0;   // UTF-8 byte offset a line may end at (the next line starts here)
-    bool mandatory = false;   // after a line feed: the line must end here
-};
-
 class LineBreaker {
 public:
     // Every place a line may end, in order; the last is the end of the text.
     // Empty text has none.
     static std::vector<BreakOpportunity> Opportunities(std::string_view utf8);
+
+    // Unicode's breaks `unicode` of `utf8` with the typesetter's rules on top.
+    static std::vector<BreakOpportunity> Typeset(std::string_view utf8, std::vector<BreakOpportunity> unicode);
 
     // The typesetter's rules, for one code point.
     static bool IsClosingPunctuation(char32_t c);

@@ -3,13 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
+namespace {
+
+std::size_t HashOf(const std::vector<float>& shape)
+{
+    std::size_t hash = shape.size();
+    for (float value : shape)
+        hash = (hash ^ std::hash<float>{}(value)) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
 
 SDL_Texture* PictureCache::Get(const std::shared_ptr<Texture>& texture, std::vector<float> shape, int width,
                                int height, const Make& make)
 {
-    Key key{texture.get(), texture ? texture->Version() : 0, std::move(shape)};
+    Key key{texture.get(), texture ? texture->Version() : 0, HashOf(shape), std::move(shape)};
     auto found = entries_.find(key);
     // The address may belong to a new texture once the old one died.
     if (found != entries_.end() && texture && found->second.texture.lock() != texture) {
@@ -58,7 +70,7 @@ void PictureCache::DropOf(const Texture* texture)
 void PictureCache::Listed(const Texture* texture, double now)
 {
     now_ = now;
-    for (auto it = entries_.lower_bound(Key{texture, 0, {}}); it != entries_.end() && std::get<0>(it->first) == texture; ++it)
+    for (auto it = entries_.lower_bound(Key{texture, 0, 0, {}}); it != entries_.end() && std::get<0>(it->first) == texture; ++it)
         it->second.lastListed = now;
 }
 

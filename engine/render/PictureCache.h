@@ -22,8 +22,9 @@ namespace engine {
 class PictureCache {
 public:
     static constexpr long KeptFrames = 45;
-    // Room for a pulsing picture's few sizes beside the rest.
-    static constexpr std::size_t BudgetBytes = 3u << 20;
+    // Room for a pulsing picture's few sizes beside the rest, or for the
+    // prayer screen's glows, strands and rings on their few values.
+    static constexpr std::size_t BudgetBytes = 4u << 20;
     using Make = std::function<SDL_Texture*()>;
 
     PictureCache() = default;
@@ -52,7 +53,9 @@ public:
     std::size_t Bytes() const { return bytes_; }
 
 private:
-    using Key = std::tuple<const Texture*, std::uint64_t, std::vector<float>>;
+    // The shape's hash before the shape: keys of long shapes (a ring's
+    // geometry) are then told apart without comparing them.
+    using Key = std::tuple<const Texture*, std::uint64_t, std::size_t, std::vector<float>>;
     struct Entry {
         std::weak_ptr<Texture> texture;
         bool plain = false;               // of no texture: it never goes with one

@@ -16,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr int LargestTurnedPixels = 512 * 512;   // bigger pictures are drawn as triangles
+// A turned picture off whole pixels of at least this many pixels is kept
+// (a strand of smoke that only leans); smaller ones off whole pixels (a
+// rising, fading "+1") would make one every frame: they go through SDL's triangles.
+constexpr long SmallestKeptTurnedPixels = 128 * 128;
 // A tinted copy of at least this many pixels is copied from a picture tinted
 // once: SDL's per-pixel colour and alpha modulation is its slowest copy.
 // Smaller ones (particles, whose colours change every frame) are tinted as copied.
@@ -193,15 +197,17 @@ bool Renderer::DrawUpright(const std::shared_ptr<Texture>& texture, SDL_Texture*
 
 // A turned quad is drawn once, white, on a transparent picture whose origin
 // is the whole pixel at its top-left, and keeps that picture while it only
-// moves by whole pixels (text) or stays where it is (a slowly leaning strand
-// of smoke, on a few angles); a turning mallet makes one for each of its
-// angles, drawn about as dearly as its triangles would be.
+// moves by whole pixels (text) or, when large, while it stays where it is (a
+// slowly leaning strand of smoke, on a few angles).
 void Renderer::DrawTurned(const std::shared_ptr<Texture>& texture, SDL_Texture* gpu, const Quad& quad,
                           const PixelRect* only)
 {
     int x = int(std::floor(quad.x0)), y = int(std::floor(quad.y0));
     int width = int(std::ceil(quad.x1)) - x + 1, height = int(std::ceil(quad.y1)) - y + 1;
-    if (long(width) * height > LargestTurnedPixels) {
+    SDL_FPoint placed = quad.corners[0]->position;
+    bool onWholePixels = placed.x == std::floor(placed.x) && placed.y == std::floor(placed.y);
+    bool kept = onWholePixels || long(width) * height >= SmallestKeptTurnedPixels;
+    if (!kept || long(width) * height > LargestTurnedPixels) {
         int whole[6] = {0, 1, 2, 0, 2, 3};
         SDL_Vertex corners[4];
         for (int i = 0; i < 4; ++i)

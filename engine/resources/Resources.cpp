@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Paths.h"
 #include "engine/resources/TemplateBuilder.h"
 
@@ -23,6 +24,8 @@ struct Cache {
 Cache& TheCache()
 {
     static Cache cache;
+    static KeptReset reset;
+    reset.Keep([] { Resources::ClearCache(); });
     return cache;
 }
 

@@ -1,6 +1,7 @@
 // Sprites and textures of the built-in resources (the image half of Resources).
 #include "engine/resources/Resources.h"
 
+#include "engine/core/StateResets.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
@@ -18,12 +19,16 @@ namespace fs = std::filesystem;
 std::map<std::string, std::shared_ptr<Sprite>>& SpriteCache()
 {
     static std::map<std::string, std::shared_ptr<Sprite>> cache;
+    static KeptReset reset;
+    reset.Keep([] { SpriteCache().clear(); });
     return cache;
 }
 
 std::map<std::string, std::shared_ptr<Texture>>& TextureCache()
 {
     static std::map<std::string, std::shared_ptr<Texture>> cache;
+    static KeptReset reset;
+    reset.Keep([] { TextureCache().clear(); });
     return cache;
 }
 

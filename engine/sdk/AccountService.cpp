@@ -1,11 +1,15 @@
 #include "engine/sdk/AccountService.h"
 
+#include "engine/core/StateResets.h"
+
 namespace engine {
 namespace {
 
 std::unique_ptr<AccountService>& Installed()
 {
     static std::unique_ptr<AccountService> service;
+    static KeptReset reset;
+    reset.Keep([] { AccountService::Install(nullptr); });
     return service;
 }
 

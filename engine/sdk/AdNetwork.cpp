@@ -1,11 +1,15 @@
 #include "engine/sdk/AdNetwork.h"
 
+#include "engine/core/StateResets.h"
+
 namespace engine {
 namespace {
 
 std::unique_ptr<AdNetwork>& Installed()
 {
     static std::unique_ptr<AdNetwork> network;
+    static KeptReset reset;
+    reset.Keep([] { AdNetwork::Install(nullptr); });
     return network;
 }
 

@@ -1,10 +1,11 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/FileSystem.h"
-#include "engine/storage/PreparedStatements.h"
 #include "engine/storage/PrefsDatabase.h"
+#include "engine/storage/PreparedStatements.h"
 
 #include <sqlite3.h>
 
@@ -27,6 +28,8 @@ struct Store {
 Store& State()
 {
     static Store store;
+    static KeptReset reset;
+    reset.Keep([] { KeyValueStore::Close(); });
     return store;
 }
 

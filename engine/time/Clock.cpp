@@ -1,5 +1,7 @@
 #include "engine/time/Clock.h"
 
+#include "engine/core/StateResets.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -7,21 +9,32 @@
 namespace engine {
 namespace {
 
+// The clock and the zone put themselves back to the system's once used.
+void KeepForReset()
+{
+    static KeptReset clock;
+    clock.Keep([] { Clock::SetSource({}); });
+}
+
 Clock::Source& SourceSlot()
 {
     static Clock::Source source;
+    KeepForReset();
     return source;
 }
 
 std::optional<Clock::TimePoint>& FixedSlot()
 {
     static std::optional<Clock::TimePoint> fixed;
+    KeepForReset();
     return fixed;
 }
 
 std::string& ZoneName()
 {
     static std::string name;
+    static KeptReset zone;
+    zone.Keep([] { TimeZone::Use(""); });
     return name;
 }
 

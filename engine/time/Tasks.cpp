@@ -1,8 +1,8 @@
 #include "engine/time/Tasks.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 #include "engine/time/StepHelpers.h"
 #include "engine/time/TaskRun.h"
 #include "engine/time/Time.h"
@@ -23,6 +23,8 @@ struct TaskState {
 TaskState& State()
 {
     static TaskState state;
+    static KeptReset reset;
+    reset.Keep([] { Tasks::Reset(); });
     return state;
 }
 

@@ -2,6 +2,8 @@
 // Frame clocks: game time (scaled by the time scale), the frame's duration,
 // unscaled time and real time since start. The frame loop advances them once per
 // frame; a fixed-step run advances every clock by the step, so runs repeat exactly.
+#include "engine/core/StateResets.h"
+
 namespace engine {
 
 class Time {
@@ -12,12 +14,13 @@ public:
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
     static float RealtimeSinceStartup() { return realtime_; }
     static float TimeScale() { return timeScale_; }
-    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    static void SetTimeScale(float scale) { KeepForReset(), timeScale_ = scale < 0 ? 0 : scale; }
     static long FrameCount() { return frameCount_; }
 
     // Starts a new frame that lasted `realSeconds`.
     static void Advance(float realSeconds)
     {
+        KeepForReset();
         unscaledDeltaTime_ = realSeconds;
         deltaTime_ = realSeconds * timeScale_;
         unscaledTime_ += realSeconds;
@@ -33,6 +36,9 @@ public:
     }
 
 private:
+    static void KeepForReset() { reset_.Keep([] { Reset(); }); }
+
+    static inline KeptReset reset_;
     static inline float gameTime_ = 0;
     static inline float deltaTime_ = 0;
     static inline float unscaledTime_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +19,8 @@ struct TimerState {
 TimerState& State()
 {
     static TimerState state;
+    static KeptReset reset;
+    reset.Keep([] { Timers::Reset(); });
     return state;
 }
 

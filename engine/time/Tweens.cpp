@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -23,6 +24,8 @@ struct TweenState {
 TweenState& State()
 {
     static TweenState state;
+    static KeptReset reset;
+    reset.Keep([] { Tweens::Reset(); });
     return state;
 }
 

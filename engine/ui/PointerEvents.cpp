@@ -1,6 +1,7 @@
 #include "engine/ui/PointerEvents.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/StateResets.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 
@@ -20,6 +21,8 @@ struct PointerState {
 PointerState& State()
 {
     static PointerState state;
+    static KeptReset reset;
+    reset.Keep([] { PointerEvents::Reset(); });
     return state;
 }
 

@@ -48,14 +48,17 @@ export function selfSignedCertificate(folder) {
 }
 
 // The site on http://127.0.0.1:PORT/ until stop(); over HTTPS with `tls`
-// (a selfSignedCertificate).
+// (a selfSignedCertificate); `sent()`: the bytes of the bodies it has sent.
 export async function serveSite(port, tls) {
   port = port || await freePort();
   const args = [join(root, 'web/serve.py'), siteFolder, String(port), ...(tls ? [tls.certificate, tls.key] : [])];
-  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, WOODENFISH_SERVE_TALLY: '1' } });
   await waitForLine(server.stdout, /Serving/, 'the web server');
+  let sent = 0;
+  server.stdout.on('data', (chunk) => { for (const [, size] of String(chunk).matchAll(/^sent (\d+) /gm)) sent += Number(size); });
   return {
     port,
+    sent: () => sent,
     url: `${tls ? 'https' : 'http'}://127.0.0.1:${port}/`,
     stop: () => new Promise((done) => { server.once('exit', done); server.kill('SIGTERM'); }),
   };

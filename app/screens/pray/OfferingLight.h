@@ -20,7 +20,7 @@ class OfferingLight {
 public:
     // Flame, glow, strands and smoke move this many times a second, together:
     // the eye sees no more in a small flame, and the loop rests in between.
-    static constexpr float FrameRate = 15;
+    static constexpr float FrameRate = 10;
     // The strands' slow lean (a turned picture, dear to draw): a third of that, on the same beat.
     static constexpr float SlowFrameRate = FrameRate / 3;
     static constexpr float FlickerSeconds = 0.45f;  // one breath of the flame, each way
@@ -31,7 +31,7 @@ public:
     // The glow's alpha and the strands' lean on a few values, each picture
     // (a tinted glow, a turned strand) then prepared once and copied after.
     static constexpr float GlowAlphaStep = 0.05f;
-    static constexpr float LeanStepDegrees = 0.5f;
+    static constexpr float LeanStepDegrees = 0.75f;
     static constexpr float DriftSeconds = 3.8f;     // the draught turning from one side to the other
     static constexpr float LeanDegrees = 3;         // the strands' lean with the draught
     static constexpr float DriftStrength = 14;      // sideways pull on the smoke, units per second squared

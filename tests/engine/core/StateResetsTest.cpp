@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -49,4 +50,22 @@ TEST_F(StateResetsTest, AResetThatMakesStateAnewHasItsResetRunToo)
     engine::StateResets::ResetAll();
     EXPECT_TRUE(innerReset);
     EXPECT_EQ(engine::StateResets::Count(), 0u);
+}
+
+TEST_F(StateResetsTest, AKeptResetIsAddedOnceAndAgainOnlyAfterItRan)
+{
+    engine::KeptReset kept;
+    int runs = 0;
+    std::function<void()> touch;
+    touch = [&] { kept.Keep([&] { ++runs, touch(); }); };
+    touch();
+    touch();
+    EXPECT_EQ(engine::StateResets::Count(), 1u);
+    engine::StateResets::ResetAll();
+    EXPECT_EQ(runs, 1) << "touching the state while its reset runs adds none";
+    EXPECT_EQ(engine::StateResets::Count(), 0u);
+    touch();
+    EXPECT_EQ(engine::StateResets::Count(), 1u) << "after it ran, the next touch adds it again";
+    engine::StateResets::ResetAll();
+    EXPECT_EQ(runs, 2);
 }

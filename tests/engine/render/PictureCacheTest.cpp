@@ -109,3 +109,24 @@ TEST_F(PictureCacheTest, LetsGoOfThePicturesOfTexturesNoFrameListsAWhile)
     Get(nullptr, 3);
     EXPECT_EQ(made, 4) << "the listed texture's pictures and the plain one stay";
 }
+
+TEST_F(PictureCacheTest, KeepsAPictureOfNoTextureWhileFramesUseItAndTellsLongShapesApart)
+{
+    std::vector<float> ring(2000, 0.5f), otherRing = ring;
+    otherRing.back() = 0.75f;   // the same up to its last value, as a ring one step further on
+    auto get = [&](const std::vector<float>& shape) {
+        return cache.Get(nullptr, shape, 16, 16, [&] {
+            ++made;
+            return SDL_CreateTexture(renderer.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        });
+    };
+    SDL_Texture* first = get(ring);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(get(otherRing), first);
+    for (long frame = 0; frame <= PictureCache::KeptFrames; ++frame) {
+        EXPECT_EQ(get(ring), first) << "frame " << frame;
+        cache.EndFrame();
+    }
+    EXPECT_EQ(made, 2) << "no texture to outlive, so it stays while in use";
+    EXPECT_EQ(cache.Size(), 1u) << "the unused one went";
+}

@@ -2,59 +2,20 @@
 // reader's pieces of every scripture and every text of the screens'
 // templates. No line starts with closing punctuation or ends with opening
 // punctuation, and no line is wider than its width.
-#include "app/screens/scripture/ConfucianPanel.h"
-#include "app/screens/scripture/TextPieces.h"
+#include "app/screens/scripture/ShippedTexts.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/LineBreaker.h"
 
 #include "support/CaseNames.h"
 
-#include <BuildInfo.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void CollectTexts(const nlohmann::json& node, std::vector<std::string>& texts)
-{
-    if (node.is_object()) {
-        if (node.value("type", "") == "Text" && node.contains("text") && node["text"].is_string() &&
-            !node["text"].get<std::string>().empty())
-            texts.push_back(node["text"]);
-        for (const auto& item : node.items())
-            CollectTexts(item.value(), texts);
-    } else if (node.is_array()) {
-        for (const auto& item : node)
-            CollectTexts(item, texts);
-    }
-}
-
-std::vector<std::string> ShippedTexts()
-{
-    std::vector<std::string> texts;
-    const std::filesystem::path assets = WOODENFISH_ASSET_DIR;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "install/Book"))
-        for (std::string& piece : TextPieces::Cut(ReadFile(entry.path()), ConfucianPanel::MaxText))
-            texts.push_back(std::move(piece));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "resources/Panel"))
-        if (entry.path().extension() == ".json")
-            CollectTexts(nlohmann::json::parse(ReadFile(entry.path()), nullptr, false), texts);
-    return texts;
-}
+using shipped_texts::ShippedTexts;
 
 char32_t FirstCodePoint(std::string_view text)
 {
