@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks of the player record share: the record kept in `folder`
-// with the shipped settings, a stand-in for the main screen's listener, and a
-// few lit offerings, as after some days of use.
+// with the shipped settings, a stand-in for the main screen's listener, and
+// `offerings` lit offerings (a few: some days of use; a thousand: one a day
+// for three years).
 #include "app/core/AppConstant.h"
 #include "app/core/MessageManager.h"
 #include "app/data/UserDataManager.h"
@@ -15,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-inline void PreparePlayerStore(const std::string& folder)
+inline void PreparePlayerStore(const std::string& folder, int offerings = 4)
 {
     engine::Paths::SetPersistentDataPath(folder);
     std::string error;
@@ -26,8 +27,9 @@ inline void PreparePlayerStore(const std::string& folder)
     // A message with no listener would log.
     MessageManager::AddListener("OnHandleTotalMessage", MessageManager::CallBack<>([] {}));
     UserDataManager& manager = UserDataManager::Instance();
-    for (int id = 1; id <= 4; ++id)
+    for (int id = 1; id <= offerings; ++id)
         manager.UpdatePrayData(id, 600, 600, 600);
+    manager.Flush();
 }
 
 // The record's file as it is stored.

@@ -6,9 +6,10 @@
 // on the main screen), then waits where the frame is shown until the record
 // file holds the strike; that wait counts too. Prints the mean cost, its two
 // parts and the size of the stored record, for the floor's raw durable write
-// of as many bytes (bench/figures.sh runs the two alternately).
+// of as many bytes (bench/figures.sh runs the two alternately). OFFERINGS
+// (default 4) lit offerings make the record as large as years of use do.
 //
-//   build/bench/bench_strike_write FOLDER COUNT GAP_MS [DRAW_US]
+//   build/bench/bench_strike_write FOLDER COUNT GAP_MS [DRAW_US [OFFERINGS]]
 #include "PlayerStoreBench.h"
 #include "app/data/UserDataManager.h"
 #include "engine/storage/KeyValueStore.h"
@@ -36,13 +37,14 @@ double Micros(Clock::duration time, int count) { return std::chrono::duration<do
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: bench_strike_write FOLDER COUNT GAP_MS [DRAW_US]\n");
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: bench_strike_write FOLDER COUNT GAP_MS [DRAW_US [OFFERINGS]]\n");
         return 2;
     }
     const int count = std::max(1, std::atoi(argv[2])), gapMs = std::atoi(argv[3]);
-    const std::chrono::microseconds draw(argc == 5 ? std::atoi(argv[4]) : 1000);
-    PreparePlayerStore(argv[1]);
+    const std::chrono::microseconds draw(argc >= 5 ? std::atoi(argv[4]) : 1000);
+    const int offerings = argc == 6 ? std::max(0, std::atoi(argv[5])) : 4;
+    PreparePlayerStore(argv[1], offerings);
     UserDataManager& manager = UserDataManager::Instance();
     const std::int64_t before = manager.DayValue();
     Clock::duration calls{}, waits{};
@@ -66,8 +68,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_strike_write: the record did not keep the strikes\n");
         return 1;
     }
-    std::printf("strike_us=%.1f call_us=%.1f wait_us=%.1f draw_us=%lld record_bytes=%zu\n",
+    std::printf("strike_us=%.1f call_us=%.1f wait_us=%.1f draw_us=%lld record_bytes=%zu offerings=%d\n",
                 Micros(calls + waits, count), Micros(calls, count), Micros(waits, count),
-                static_cast<long long>(draw.count()), bytes);
+                static_cast<long long>(draw.count()), bytes, offerings);
     return 0;
 }

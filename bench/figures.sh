@@ -148,24 +148,26 @@ strike_figures "fast" 45 env
 strike_figures "window" 20 xvfb --window
 strike_figures "windowfast" 45 xvfb --window
 
-begin "3. a strike's bookkeeping on the main thread"
-record_bytes=0
-measure_app() {
-  rm -rf "$work/store"; mkdir -p "$work/store"
-  # 50 ms apart: 20 strikes a second, as in the frame figure.
-  run "$build/bench/bench_strike_write" "$work/store" 100 50
-  keep strike app "$(value strike_us)"
-  record_bytes=$(value record_bytes)
-}
-measure_anchor() {
-  rm -rf "$work/raw"; mkdir -p "$work/raw"
-  run "$floor" durable "$work/raw" "${record_bytes:-0}" 100 10
-  keep strike anchor "$(value write_us)"
-}
-# The raw write writes as many bytes as the record holds: the app's run goes first once.
-measure_app
-: >"$work/figures/strike.app"
-alternate
+begin "3. a strike's bookkeeping on the main thread, with 1, 100 and 1000 offerings lit"
+for offerings in 1 100 1000; do
+  record_bytes=0
+  measure_app() {
+    rm -rf "$work/store"; mkdir -p "$work/store"
+    # 50 ms apart: 20 strikes a second, as in the frame figure.
+    run "$build/bench/bench_strike_write" "$work/store" 100 50 1000 "$offerings"
+    keep "strike$offerings" app "$(value strike_us)"
+    record_bytes=$(value record_bytes)
+  }
+  measure_anchor() {
+    rm -rf "$work/raw"; mkdir -p "$work/raw"
+    run "$floor" durable "$work/raw" "${record_bytes:-0}" 100 10
+    keep "strike$offerings" anchor "$(value write_us)"
+  }
+  # The raw write writes as many bytes as the record holds: the app's run goes first once.
+  measure_app
+  : >"$work/figures/strike$offerings.app"
+  alternate
+done
 
 begin "4. idle main screen in a window (xvfb), $idle_seconds s"
 measure_app() {
@@ -368,7 +370,9 @@ for kind in "" fast window windowfast; do
   row "${kind}worst" "frame work worst, $what" ms "<= 11.1 ms" "max <= 11.1"
   row "${kind}over" "frames over 11.1 ms, $what" frames "none" "max == 0"
 done
-row strike "a strike's bookkeeping, main thread" us "ratio <= 0.1" "ratio <= 0.1"
+for offerings in 1 100 1000; do
+  row "strike$offerings" "a strike's bookkeeping, $offerings offering$([ "$offerings" = 1 ] || echo s)" us "ratio <= 0.1" "ratio <= 0.1"
+done
 row idle "idle main screen in a window" "% core" "<= 1 %" "app <= 1"
 row burning "three offerings burning, window" "% core" "<= 3 %" "app <= 3"
 row playing "a recording playing, window" "% core" "<= 2 %" "app <= 2"

@@ -5,6 +5,7 @@
 #include "app/core/StoreCipher.h"
 #include "app/data/HistoryTable.h"
 #include "app/data/KeptAside.h"
+#include "app/data/RecordJournal.h"
 #include "app/data/StoreVersions.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNesting.h"
@@ -179,8 +180,11 @@ std::optional<RecordSnapshot> JsonDataTool::UnsealedOf(const std::string& _path,
     // A usable store has a cipher; the snapshot keeps a copy of it, for the thread that seals it.
     if (!StoreUsable())
         return std::nullopt;
-    RecordSnapshot snapshot{_path, AppConstant::JsonDataPath(), AppConstant::JsonDataPath() + _path,
-                            KeyValueStore::DatabasePath(), {}, {}, {}};
+    RecordSnapshot snapshot;
+    snapshot.key = _path;
+    snapshot.folderPath = AppConstant::JsonDataPath();
+    snapshot.filePath = AppConstant::JsonDataPath() + _path;
+    snapshot.databasePath = KeyValueStore::DatabasePath();
     snapshot.seal = [jsonText = std::move(jsonText), cipher = *StoreCipher::Current()] {
         return GameTools::EncryptWith(cipher, jsonText());
     };
@@ -192,6 +196,14 @@ bool JsonDataTool::WriteFile(const RecordSnapshot& snapshot, bool durable, std::
     std::string error;
     if (!FileSystem::CreateDirectories(snapshot.folderPath, error)) {
         failure = "the record folder cannot be created " + error;
+        return false;
+    }
+    // The journal learns of the record before the file holds it: a kill in
+    // between leaves a record line of a text that is not stored, which is
+    // never taken for the stored one.
+    if (snapshot.journalLine &&
+        !RecordJournal::AppendTo(snapshot.journalPath, snapshot.journalLine(snapshot.digest), error)) {
+        failure = "the record's journal cannot be written " + error;
         return false;
     }
     const std::string bytes = ByteOrderMark + snapshot.cipherText;
@@ -230,7 +242,8 @@ std::string JsonDataTool::MirrorFailure(const std::string& error)
     return "the record mirror cannot be written: " + error;
 }
 
-JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText)
+JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const std::string& jsonText,
+                                              std::string* storedText)
 {
     const std::optional<RecordSnapshot> snapshot = SnapshotOf(_path, jsonText);
     if (!snapshot)
@@ -243,7 +256,36 @@ JsonDataTool::Written JsonDataTool::WriteText(const std::string& _path, const st
     const bool mirrored = WriteMirror(store, *snapshot, fileWritten, error);
     if (!mirrored)
         Log::Error(MirrorFailure(error));
+    if (storedText && (fileWritten || mirrored))
+        *storedText = snapshot->cipherText;
     return Reached(fileWritten, mirrored);
+}
+
+std::int64_t JsonDataTool::LayJournalOver(const std::string& _path, engine::OrderedJson& json, const std::string& text,
+                                          const Fits& fits)
+{
+    const RecordJournal::Reading reading =
+        RecordJournal::Read(RecordJournal::PathFor(AppConstant::JsonDataPath() + _path), text, *StoreCipher::Current());
+    if (reading.unreadable > 0)
+        Log::Warning("the record's journal has " + std::to_string(reading.unreadable) +
+                     " lines that do not read; they are left out " + _path);
+    if (!reading.members)
+        return reading.lastNumber;
+    engine::OrderedJson laid = json;
+    for (const auto& [name, value] : reading.members->items())
+        laid[name] = value;
+    if (std::string why = fits(laid); !why.empty()) {
+        Log::Warning("the record's journal does not fit the record (" + why + "); the record is read without it " + _path);
+        return reading.lastNumber;
+    }
+    json = std::move(laid);
+    return reading.lastNumber;
+}
+
+std::int64_t JsonDataTool::JournalNumber(const std::string& _path)
+{
+    const std::string path = RecordJournal::PathFor(AppConstant::JsonDataPath() + _path);
+    return RecordJournal::Read(path, "", *StoreCipher::Current()).lastNumber;
 }
 
 JsonDataTool::Written JsonDataTool::Reached(bool fileWritten, bool mirrored)
@@ -263,8 +305,9 @@ JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path, const Fi
     const std::optional<StoreVersions> versions = StoreVersions::Read(_path);
     Copy file = ReadFileCopy(fullPath, _path, fits);
     Copy mirror = ReadMirrorCopy(_path, fits);
-    auto take = [&](Source source, engine::OrderedJson json, bool rewrite) {
+    auto take = [&](Source source, engine::OrderedJson json, bool rewrite, std::string text) {
         stored.source = source;
+        stored.text = std::move(text);
         stored.json = std::move(json);
         stored.rewrite = rewrite;
         return stored;
@@ -274,13 +317,13 @@ JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path, const Fi
     const bool mirrorNewer = mirror.json && versions && versions->MirrorIsNewer();
     if (file.json && !mirrorNewer) {
         KeepRefused(fullPath, mirror, false);
-        return take(Source::File, std::move(*file.json), mirror.text != file.text);
+        return take(Source::File, std::move(*file.json), mirror.text != file.text, file.text);
     }
     if (mirror.json) {
         KeepRefused(fullPath, file, true);
         Log::Warning(file.json ? "the key-value store holds a newer record than the file, the stored record was read from the key-value store " + _path
                                : "the stored record was read from the key-value store " + _path);
-        return take(Source::Mirror, std::move(*mirror.json), true);
+        return take(Source::Mirror, std::move(*mirror.json), true, mirror.text);
     }
 
     std::string aside;
@@ -288,7 +331,7 @@ JsonDataTool::Stored JsonDataTool::ReadStored(const std::string& _path, const Fi
         if (!KeepUnreadable(fullPath, file, Copy{}))
             return stored;
         Log::Warning("neither the record file nor the key-value store reads, the stored record was restored from " + aside);
-        return take(Source::KeptAside, std::move(*json), true);
+        return take(Source::KeptAside, std::move(*json), true, "");
     }
     if (!file.exists && !mirror.exists) {
         stored.source = Source::New;

@@ -26,6 +26,7 @@
 #include "app/data/RecordSnapshot.h"
 #include "engine/json/JsonRecord.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -102,36 +103,56 @@ public:
     static std::string FileFailure(const std::string& error);
     static std::string MirrorFailure(const std::string& error);
 
-    // The stored record, or a new one that has just been stored.
+    // What reading a record found, beside the record.
+    struct ReadResult {
+        Source source = Source::Unavailable;
+        std::string storedText;         // the stored copy's text once read (and rewritten): what the journal knows it by
+        std::int64_t journalNumber = 0; // the highest line number of the record's journal (0: none)
+    };
+
+    // The stored record, or a new one that has just been stored. A journal
+    // beside the record file (RecordJournal) lays its newer members over it.
     template <class T>
     static T ReadJson(const std::string& _path)
     {
-        Source ignored;
+        ReadResult ignored;
         return ReadJson<T>(_path, ignored);
     }
 
     template <class T>
     static T ReadJson(const std::string& _path, Source& source)
     {
+        ReadResult result;
+        T record = ReadJson<T>(_path, result);
+        source = result.source;
+        return record;
+    }
+
+    template <class T>
+    static T ReadJson(const std::string& _path, ReadResult& result)
+    {
         static_assert(std::is_base_of_v<IData, T>, "stored records derive from IData");
         T record;
         Stored stored = ReadStored(_path, FitsRecord<T>);
-        source = stored.source;
+        result.source = stored.source;
+        result.storedText = stored.text;
         switch (stored.source) {
         case Source::File:
         case Source::Mirror:
         case Source::KeptAside: {
+            result.journalNumber = LayJournalOver(_path, stored.json, stored.text, FitsRecord<T>);
             std::vector<std::string> problems;
             engine::JsonRecord::FromJson(stored.json, record, problems);
             ReportProblems(_path, problems);
             // Bring both copies up to the record that was read.
             if (stored.rewrite)
-                WriteJson(_path, record);
+                WriteText(_path, TextOf(record), &result.storedText);
             break;
         }
         case Source::New:
         case Source::Unreadable:
-            WriteJson(_path, record);
+            result.journalNumber = JournalNumber(_path);
+            WriteText(_path, TextOf(record), &result.storedText);
             break;
         case Source::Unavailable:
             break;
@@ -147,6 +168,7 @@ private:
         Source source = Source::Unavailable;
         engine::OrderedJson json;
         bool rewrite = false; // one copy lags behind the one read
+        std::string text;     // the copy's stored text, without a byte-order mark
     };
 
     // Empty when `json` reads into a T member for member (missing members
@@ -176,7 +198,14 @@ private:
     }
     static std::optional<RecordSnapshot> SnapshotOf(const std::string& _path, const std::string& jsonText);
     static std::optional<RecordSnapshot> UnsealedOf(const std::string& _path, std::function<std::string()> jsonText);
-    static Written WriteText(const std::string& _path, const std::string& jsonText);
+    // `storedText`, when given, becomes the text stored once a copy took it.
+    static Written WriteText(const std::string& _path, const std::string& jsonText, std::string* storedText = nullptr);
+    // Lays the members of the record's journal that are newer than the copy
+    // whose text is `text` over its `json`, when the result still fits;
+    // answers the journal's highest line number.
+    static std::int64_t LayJournalOver(const std::string& _path, engine::OrderedJson& json, const std::string& text,
+                                       const Fits& fits);
+    static std::int64_t JournalNumber(const std::string& _path);
     static Stored ReadStored(const std::string& _path, const Fits& fits);
     static void ReportProblems(const std::string& _path, const std::vector<std::string>& problems);
 };

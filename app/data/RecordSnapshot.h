@@ -4,7 +4,9 @@
 // taken, so a writer on another thread needs nothing else. The merit
 // history's rows ride along, to be committed in the mirror's transaction.
 #include "app/data/MeritDay.h"
+#include "app/data/RecordJournal.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +24,13 @@ struct RecordSnapshot {
     // was taken: a snapshot that takes the place of an older one carries the
     // older one's rows too, and a row stored twice changes nothing.
     std::vector<MeritDay> days;
+    // The record's journal (RecordJournal), when it keeps one: the number of
+    // the record line appended just before the file is replaced, and the
+    // line's maker, given the record's digest. Empty: no journal.
+    std::string journalPath;
+    std::int64_t journalNumber = 0;
+    std::function<std::string(std::uint64_t digest)> journalLine;
+    std::uint64_t digest = 0; // of cipherText, made by Seal for a journal
 
     void Seal()
     {
@@ -29,5 +38,7 @@ struct RecordSnapshot {
             cipherText = seal();
             seal = nullptr;
         }
+        if (journalLine)
+            digest = RecordJournal::Digest(cipherText);
     }
 };

@@ -116,7 +116,9 @@ RecordWriter::News RecordWriter::TakeNews()
     if (stages_ == Stages::OnCaller)
         SyncOnCaller(false);
     std::lock_guard lock(mutex_);
-    return std::exchange(news_, News{});
+    News news = std::exchange(news_, News{});
+    news.idle = !toReplace_ && !replacing_ && !toSync_ && !syncing_;
+    return news;
 }
 
 void RecordWriter::ReplaceOnCaller(RecordSnapshot snapshot)
@@ -219,6 +221,8 @@ void RecordWriter::Report(const RecordSnapshot& snapshot, Written written, const
 {
     news_.errors.insert(news_.errors.end(), errors.begin(), errors.end());
     news_.latest = written;
+    news_.latestJournalNumber = snapshot.journalNumber;
+    news_.latestDigest = snapshot.digest;
     if (written == Written::Both || written == Written::MirrorOnly)
         news_.storedDays.insert(news_.storedDays.end(), snapshot.days.begin(), snapshot.days.end());
 }

@@ -44,6 +44,10 @@ public:
         std::vector<std::string> errors;            // lines for the log, in order
         std::optional<JsonDataTool::Written> latest; // what the last finished write reached
         std::vector<MeritDay> storedDays;            // history rows committed with a mirror, in order
+        // The record's journal number and digest of the last finished write.
+        std::int64_t latestJournalNumber = 0;
+        std::uint64_t latestDigest = 0;
+        bool idle = false; // nothing handed over is still on its way
     };
 
     static constexpr std::chrono::milliseconds Pace{200};

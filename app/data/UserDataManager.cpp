@@ -1,6 +1,8 @@
 #include "app/data/UserDataManager.h"
 
+#include "app/core/AppConstant.h"
 #include "app/core/MessageManager.h"
+#include "app/core/StoreCipher.h"
 #include "app/core/TipNotice.h"
 #include "app/data/JsonDataTool.h"
 #include "app/data/LocalTimestamp.h"
@@ -35,19 +37,23 @@ void UserDataManager::Init()
                 Instance().WaitForFile();
         });
         engine::FrameSteps::Add(engine::FrameStage::EndOfFrame, [] {
-            if (HasInstance())
+            if (HasInstance()) {
                 Instance().CatchUp();
+                Instance().FoldWhenDue();
+            }
         });
+        engine::FrameSteps::AddNeed([] { return HasInstance() ? Instance().FoldNeed() : engine::FrameNeed::None(); });
         return true;
     }();
-    JsonDataTool::Source source;
-    userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, source));
-    if (source == JsonDataTool::Source::Unreadable)
+    JsonDataTool::ReadResult read;
+    userData = std::make_unique<UserData>(JsonDataTool::ReadJson<UserData>(filePath, read));
+    if (read.source == JsonDataTool::Source::Unreadable)
         Tell("功德记录读不出来，原档已留存，从零记起",
              "the stored merit record cannot be read; it is kept beside the record and a new record is started");
     const std::optional<StoreVersions> versions = StoreVersions::Read(filePath);
     fileLags = versions && versions->MirrorIsNewer();
     writer = std::make_unique<RecordWriter>();
+    StartJournal(read);
     TellAFullDisk();
     if (KeepHistoryUp())
         WriteData();
@@ -95,9 +101,50 @@ bool UserDataManager::KeepHistoryUp()
     return raised;
 }
 
+void UserDataManager::StartJournal(const JsonDataTool::ReadResult& read)
+{
+    const engine::DesCbc* cipher = StoreCipher::Current();
+    if (!cipher || read.source == JsonDataTool::Source::Unavailable || read.storedText.empty())
+        return;
+    // The record as stored, then the counters as read (the journal's own included).
+    journalNumber = read.journalNumber;
+    ++journalNumber;
+    std::string lines = RecordJournal::RecordLine(*cipher, journalNumber, RecordJournal::Digest(read.storedText), false);
+    lines += MemberLine();
+    journal = std::make_unique<RecordJournal>(RecordJournal::PathFor(AppConstant::JsonDataPath() + filePath));
+    std::string error;
+    if (!journal->Restart(lines, error))
+        DropJournal(error);
+}
+
+std::string UserDataManager::MemberLine()
+{
+    return RecordJournal::MemberLine(*StoreCipher::Current(), ++journalNumber,
+                                     {{"totalValue", userData->totalValue},
+                                      {"dayValue", userData->dayValue},
+                                      {"lastTimestamp", userData->lastTimestamp}});
+}
+
+void UserDataManager::DropJournal(const std::string& error)
+{
+    journal.reset();
+    LogOnce("the record's journal cannot be written (" + error + "): every change is stored whole");
+}
+
+UserDataManager::~UserDataManager()
+{
+    if (foldDue)
+        WriteData(Write::Fold);
+}
+
 void UserDataManager::Dispose()
 {
+    if (foldDue)
+        WriteData(Write::Fold);
     writer.reset();
+    journal.reset();
+    foldDue = false;
+    changeOnItsWay = false;
     userData.reset();
     history = MeritHistory();
     historyKeptUp = false;
@@ -111,7 +158,7 @@ UserData* UserDataManager::Record() const
     return userData.get();
 }
 
-void UserDataManager::WriteData()
+void UserDataManager::WriteData(Write kind)
 {
     UserData* data = Record();
     if (!data || !writer)
@@ -123,9 +170,20 @@ void UserDataManager::WriteData()
         return;
     }
     snapshot->days = history.Changed();
+    if (journal) {
+        snapshot->journalPath = journal->Path();
+        snapshot->journalNumber = ++journalNumber;
+        snapshot->journalLine = [cipher = *StoreCipher::Current(), number = journalNumber,
+                                 change = kind == Write::Change](std::uint64_t digest) {
+            return RecordJournal::RecordLine(cipher, number, digest, change);
+        };
+    }
+    foldDue = false;
+    lastWhole = std::chrono::steady_clock::now();
     // While a copy is missing a write, the whole write waits for the disk.
     if (!unstored && !fileLags) {
         writer->Submit(std::move(*snapshot));
+        changeOnItsWay = changeOnItsWay || kind == Write::Change;
         return;
     }
     writer->Wait();
@@ -155,11 +213,59 @@ void UserDataManager::Settle(JsonDataTool::Written written)
     unstored = true;
 }
 
+void UserDataManager::WriteCounters()
+{
+    if (!journal || changeOnItsWay || unstored || fileLags || !Record()) {
+        WriteData();
+        return;
+    }
+    CatchUp();
+    std::string error;
+    if (!journal->Append(MemberLine(), error)) {
+        DropJournal(error);
+        WriteData();
+        return;
+    }
+    foldDue = true;
+    FoldWhenDue();
+}
+
+void UserDataManager::FoldWhenDue()
+{
+    if (foldDue && std::chrono::steady_clock::now() >= lastWhole + RecordWriter::Pace)
+        WriteData(Write::Fold);
+}
+
+engine::FrameNeed UserDataManager::FoldNeed() const
+{
+    if (!foldDue)
+        return engine::FrameNeed::None();
+    const std::chrono::duration<double> wait = lastWhole + RecordWriter::Pace - std::chrono::steady_clock::now();
+    return engine::FrameNeed::In(wait.count());
+}
+
+void UserDataManager::ShortenJournal(const RecordWriter::News& news)
+{
+    // Enough lines for a few seconds of strikes.
+    constexpr std::size_t LongJournal = 64 * 1024;
+    if (!journal || !news.idle || news.latest != JsonDataTool::Written::Both || journal->Size() < LongJournal ||
+        news.latestJournalNumber == 0)
+        return;
+    // The record on the disk is the last one written: its line, then the counters now.
+    std::string lines =
+        RecordJournal::RecordLine(*StoreCipher::Current(), news.latestJournalNumber, news.latestDigest, false);
+    lines += MemberLine();
+    std::string error;
+    if (!journal->Restart(lines, error))
+        DropJournal(error);
+}
+
 void UserDataManager::CatchUp()
 {
     if (!writer)
         return;
     RecordWriter::News news = writer->TakeNews();
+    ShortenJournal(news);
     history.MarkStored(news.storedDays);
     for (const std::string& line : news.errors)
         LogOnce(line);
@@ -178,9 +284,9 @@ bool UserDataManager::Flush()
         return true;
     writer->Wait();
     CatchUp();
-    if (!unstored && !history.HasChanges())
+    if (!unstored && !history.HasChanges() && !foldDue)
         return true;
-    WriteData();
+    WriteData(Write::Fold);
     writer->Wait();
     CatchUp();
     return !unstored;
@@ -188,8 +294,10 @@ bool UserDataManager::Flush()
 
 void UserDataManager::WaitForFile()
 {
-    if (writer)
+    // A fold only brings the record up with the journal, which holds its strikes already.
+    if (writer && changeOnItsWay)
         writer->WaitReplaced();
+    changeOnItsWay = false;
 }
 
 const std::map<int, MeritDay>& UserDataManager::HistoryDays() { return history.Days(); }
@@ -309,9 +417,9 @@ void UserDataManager::UpdateDayValue(int value, MeritSource source)
         data->UpdateDayValue(value);
         history.Add(MeritDay::DayOf(LocalTimestamp::ToLocal(data->lastTimestamp)), source, value);
         KeepHistoryUp();
-        // UpdateTotalVaue writes the record holding both counters; a second write
-        // of the same bytes would only double the cost of every tap.
-        UpdateTotalVaue(value);
+        data->UpdateTotalValue(value);
+        WriteCounters();
+        MessageManager::BroadMessage("OnHandleTotalMessage");
     }
 }
 

@@ -10,6 +10,14 @@
 // commit wait on the writer's sync thread, which catches up within one disk
 // wait; Flush and the end of the manager wait for both.
 //
+// A strike changes only the counters: it appends them to the record's journal
+// (RecordJournal), which is all a frame waits for, whatever the record's size.
+// The whole record follows on the writer's threads (a fold) at most every
+// RecordWriter::Pace, and at Flush and the end; the journal is synced with it.
+// While a change of another kind is on its way to the file, strikes are
+// written whole too, so that the journal never holds counters of a change
+// the file has not taken.
+//
 // A write that reaches neither copy (a read-only or full disk) keeps the record
 // in memory: the user is told once with a tip, and every later change tries to
 // store the whole record again, so the first write that succeeds keeps all of
@@ -25,12 +33,15 @@
 #include "app/data/JsonDataTool.h"
 #include "app/data/MeritHistory.h"
 #include "app/data/MeritSource.h"
+#include "app/data/RecordJournal.h"
 #include "app/data/RecordWriter.h"
 #include "app/data/UserData.h"
 
 #include "engine/core/Handle.h"
 #include "engine/core/RepeatedErrors.h"
+#include "engine/time/FrameNeed.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,6 +55,8 @@ public:
     void Init() override;
     // Drops the record.
     void Dispose() override;
+    // Folds what only the journal holds into the record, then waits for the writer.
+    ~UserDataManager() override;
 
     int WoodenFishID() const;
     std::int64_t DayValue() const;
@@ -77,7 +90,7 @@ public:
     void SpendOnPrayData(int cost, int id, int leftTime, int middleTime, int rightTime);
     // The day rule; the record is written whether or not the day was reset.
     void UpdateLastTimestamp();
-    // Adds to the day's and the total merit (the total through UpdateTotalVaue).
+    // Adds to the day's and the total merit (the total as UpdateTotalVaue adds).
     // The day rule runs first, so the first strike of a new local day starts
     // the day's count afresh even when the app was left open over midnight.
     // The merit joins the history's row of that day under `source`.
@@ -114,9 +127,27 @@ public:
     // Every day with merit, by day number (MeritDay), read on first use.
     const std::map<int, MeritDay>& HistoryDays();
 
+    // When the strikes only the journal holds are due to be folded into the record.
+    engine::FrameNeed FoldNeed() const;
+
 private:
     UserDataManager();
-    void WriteData();
+    enum class Write { Change, Fold };
+    // Stores the whole record. A Change waits for its file before the next
+    // frame shows; a Fold only brings the record up with the journal.
+    void WriteData(Write kind = Write::Change);
+    // A strike's write: the counters to the journal, or the whole record.
+    void WriteCounters();
+    // Folds the journal's strikes into the record once the pace allows.
+    void FoldWhenDue();
+    // Starts the journal afresh beside the record as read.
+    void StartJournal(const JsonDataTool::ReadResult& read);
+    // The journal failed: every later change is written whole.
+    void DropJournal(const std::string& error);
+    // Replaces a long journal by what it needs to say, once the record it
+    // knows is on the disk.
+    void ShortenJournal(const RecordWriter::News& news);
+    std::string MemberLine();
     // How a write turned out: the tip and the log when nothing was stored.
     void Settle(JsonDataTool::Written written);
     void LogOnce(const std::string& line);
@@ -140,5 +171,10 @@ private:
     // replaced but not yet synced would not be read before the mirror.
     bool fileLags = false;
     engine::RepeatedErrors errors; // the writer's error lines, each logged once until a write reaches both copies
+    std::unique_ptr<RecordJournal> journal; // none: every change is written whole
+    std::int64_t journalNumber = 0;         // the number of the journal's last line
+    bool changeOnItsWay = false;            // a Change not yet waited for by WaitForFile
+    bool foldDue = false;                   // the journal holds strikes the record does not
+    std::chrono::steady_clock::time_point lastWhole{}; // when the whole record was last handed over
     std::unique_ptr<RecordWriter> writer;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/ImageFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgBands.h"
 #include "engine/render/SvgSize.h"
 #include "engine/storage/FileSystem.h"
 
@@ -97,15 +98,21 @@ std::optional<std::string> ReadSvgText(SDL_RWops* source, const std::string& nam
     return text;
 }
 
-// A new surface of the drawing at the requested size; nullptr with SDL's
-// error set. It logs nothing: it may run on a worker thread.
-SDL_Surface* RasteriseSurface(const std::string& text, int width, int height)
+// A new surface of the drawing at the requested size, drawn whole; nullptr
+// with SDL's error set. It logs nothing: it may run on a worker thread.
+SDL_Surface* RasteriseWhole(const std::string& text, int width, int height)
 {
     SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = memory ? IMG_LoadSizedSVG_RW(memory, std::max(0, width), std::max(0, height)) : nullptr;
     if (memory)
         SDL_RWclose(memory);
     return surface;
+}
+
+// The same, a large drawing in bands at once (SvgBands).
+SDL_Surface* RasteriseSurface(const std::string& text, int width, int height)
+{
+    return SvgBands::Draw(text, width, height, &RasteriseWhole);
 }
 
 bool RefuseUnsized(const std::string& text, const std::string& name)

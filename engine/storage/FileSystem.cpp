@@ -1,5 +1,6 @@
 #include "engine/storage/FileSystem.h"
 
+#include "engine/core/StateResets.h"
 #include "engine/storage/FileCalls.h"
 
 #include <algorithm>
@@ -164,6 +165,24 @@ std::optional<std::string> FileSystem::ReadAll(const std::string& path, std::str
 
 std::string FileSystem::TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
+bool FileSystem::Append(const std::string& path, std::string_view bytes, std::string& error)
+{
+    FileDescriptor file(FileCalls::Current().open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+    if (!file.Valid()) {
+        error = Reason("cannot open", path, errno);
+        return false;
+    }
+    if (!WriteWhole(file.Get(), bytes)) {
+        error = Reason("cannot append to", path, errno);
+        return false;
+    }
+    if (int code = file.Close()) {
+        error = Reason("cannot close", path, code);
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 // Puts the temporary file in the place of `path`. Unsynced, it is swapped
@@ -185,8 +204,12 @@ SwappedOut& Swapped()
 
 constexpr std::size_t MostSwappedOutHeld = 16;
 
+void CloseSwappedOut();
+
 void HoldAndRemove(const std::string& temporary)
 {
+    // A process that goes on as a fresh one lets go of them too.
+    StateResets::Add(&Swapped(), [] { CloseSwappedOut(); });
     const int old = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
     ::unlink(temporary.c_str());
     if (old < 0)

@@ -40,6 +40,11 @@ public:
     // folder, after which the file survives a power cut too.
     static bool ReplaceUnsynced(const std::string& path, std::string_view bytes, std::string& error);
     static bool SyncReplaced(const std::string& path, std::string& error);
+    // Adds `bytes` at the end of `path` (created, for the user alone, when
+    // missing) in one write: a killed process keeps them, a power cut only
+    // once the file was synced (SyncReplaced). Appends of several writers
+    // never mix within one call.
+    static bool Append(const std::string& path, std::string_view bytes, std::string& error);
     // The name of the temporary file WriteAtomic uses for `path`.
     static std::string TemporaryPathFor(const std::string& path);
 

@@ -10,7 +10,8 @@
 // are synced, synchronous=FULL, so what is committed is on the disk), and that
 // call and all later ones fail with EIO, doing nothing, as a dead disk would.
 // Once the writers have stopped, RestoreDisk() lays the folder and the
-// database out as the disk held them at the cut, ready for the next start.
+// database out as the disk held them at the cut, ready for the next start;
+// RestoreAsKilled() as a process killed at that moment leaves them.
 // Calls from several threads are taken one at a time, in one order.
 #include "engine/storage/FileCalls.h"
 
@@ -152,6 +153,20 @@ public:
             if (const auto found = durable_.find(name); found != durable_.end())
                 std::ofstream(path, std::ios::binary) << nodes_[found->second].value_or("");
         }
+        for (const char* journal : {"", "-wal", "-shm"})
+            std::filesystem::remove(databasePath_ + journal, ignored);
+        if (!committedAtCut_.empty())
+            std::ofstream(databasePath_, std::ios::binary) << committedAtCut_;
+    }
+
+    // The folder and the database as a process killed at the cut leaves them:
+    // every file as it was written (the page cache outlives the process), the
+    // database as committed at the cut. Call it as RestoreDisk.
+    void RestoreAsKilled()
+    {
+        std::lock_guard lock(mutex_);
+        ASSERT_TRUE(cut_) << "the process was never killed";
+        std::error_code ignored;
         for (const char* journal : {"", "-wal", "-shm"})
             std::filesystem::remove(databasePath_ + journal, ignored);
         if (!committedAtCut_.empty())

@@ -47,7 +47,7 @@ TEST_P(StoreFaults, KeepThePreviousFileWholeAndTheNewestMeritReadable)
         const bool failedAfterTheRename = GetParam().call == FileCall::Sync;
         EXPECT_EQ(FileTotal(), failedAfterTheRename ? 11 : 10) << "the previous record, or the new one, whole";
         EXPECT_EQ(log.Count(LogType::Error, "the record file cannot be written"), 1);
-        EXPECT_EQ(log.Count(LogType::Error, GetParam().says), 1);
+        EXPECT_EQ(log.Count(LogType::Error, std::string("the record file cannot be written ") + GetParam().says), 1);
         const int tried = disk.FaultyCalls();
         Strike(1);
         EXPECT_GT(disk.FaultyCalls(), tried) << "the next strike tries the file again";

@@ -86,6 +86,8 @@ TEST_F(StoreKillTest, AProcessKilledWhileWritingNeverLosesOrCorruptsTheRecord)
         stored = record.totalValue;
     }
     auto files = engine::FileSystem::List(JsonFolder());
-    std::erase(files, "woodenfish.tavvel.tmp"); // the write in flight at the last kill
-    EXPECT_EQ(files, std::vector<std::string>{"woodenfish.tavvel"}) << "nothing was moved aside";
+    std::erase(files, "woodenfish.tavvel.tmp");         // the write in flight at the last kill
+    std::erase(files, "woodenfish.tavvel.journal.tmp"); // the journal's restart in flight then
+    EXPECT_EQ(files, (std::vector<std::string>{"woodenfish.tavvel", "woodenfish.tavvel.journal"}))
+        << "nothing was moved aside";
 }

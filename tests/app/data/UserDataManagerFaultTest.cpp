@@ -121,6 +121,7 @@ TEST_F(UserDataManagerFaultTest, ARecordRestoredFromAnyCopyIsNoTip)
 TEST_F(UserDataManagerFaultTest, ARepeatedFailureIsLoggedOnceThenCounted)
 {
     Strike(2);
+    Manager().Flush(); // nothing on its way when the disk starts refusing
     obstacles.BlockBoth();
     log.Clear();
     Strike(100);
@@ -130,7 +131,7 @@ TEST_F(UserDataManagerFaultTest, ARepeatedFailureIsLoggedOnceThenCounted)
     obstacles.UnblockBoth();
     Strike(1);
     EXPECT_EQ(log.Count(LogType::Warning, "more times"), 2) << "each error's repeats are counted once it ends";
-    EXPECT_EQ(log.Count(LogType::Warning, "came back 99 more times"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, "came back 99 more times"), 2) << "both, once a strike after the first";
     Restart();
     EXPECT_EQ(Manager().TotalValue(), 103);
 }
