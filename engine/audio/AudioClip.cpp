@@ -62,7 +62,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const void* bytes, std::size_t size
     // The output is opened in the clip format, so SDL_mixer converts into it.
     assert(frequency == Frequency && format == AUDIO_F32SYS && channels == Channels);
     SDL_RWops* source = SDL_RWFromConstMem(bytes, int(std::min<std::size_t>(size, INT32_MAX)));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    // Closed here, not by SDL_mixer: on some failures it leaves the source open.
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (!chunk) {
         Log::Error(std::string("the audio does not decode (") + Mix_GetError() + ") " + name);
         return nullptr;
