@@ -62,7 +62,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const void* bytes, std::size_t size
     // The output is opened in the clip format, so SDL_mixer converts into it.
     assert(frequency == Frequency && format == AUDIO_F32SYS && channels == Channels);
     SDL_RWops* source = SDL_RWFromConstMem(bytes, int(std::min<std::size_t>(size, INT32_MAX)));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    // Closed here, not by SDL_mixer: on some failures it leaves the source open.
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (!chunk) {
         Log::Error(std::string("the audio does not decode (") + Mix_GetError() + ") " + name);
         return nullptr;
@@ -82,10 +85,13 @@ std::shared_ptr<AudioClip> AudioClip::Stream(Bytes bytes, std::string name)
         Log::Error("the audio data is empty " + name);
         return nullptr;
     }
-    if (LooksLikeMp3(*bytes)) {
+    if (LooksLikeMp3(*bytes) && Mp3Stream::Available()) {
+        // SDL_mixer decodes MP3 with the same library: what does not open here would not decode there.
         std::string error;
         if (auto stream = Mp3Stream::Open(bytes, error))
             return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), bytes, stream->Frames()));
+        Log::Error("the audio does not decode (" + error + ") " + name);
+        return nullptr;
     }
     return Decode(bytes->data(), bytes->size(), std::move(name));
 }

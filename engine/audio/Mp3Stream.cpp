@@ -82,6 +82,8 @@ struct Mp3Stream::Decoder {
     }
 };
 
+bool Mp3Stream::Available() { return true; }
+
 std::unique_ptr<Mp3Stream> Mp3Stream::Open(Bytes bytes, std::string& error)
 {
     if (!bytes || bytes->empty()) {

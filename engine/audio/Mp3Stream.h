@@ -20,6 +20,8 @@ class Mp3Stream {
 public:
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
+    // Whether this build has the stream decoder (the browser's has none).
+    static bool Available();
     // nullptr with `error` set when the bytes do not decode.
     static std::unique_ptr<Mp3Stream> Open(Bytes bytes, std::string& error);
     ~Mp3Stream();

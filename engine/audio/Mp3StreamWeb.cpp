@@ -6,6 +6,8 @@ namespace engine {
 
 struct Mp3Stream::Decoder {};
 
+bool Mp3Stream::Available() { return false; }
+
 std::unique_ptr<Mp3Stream> Mp3Stream::Open(Bytes, std::string& error)
 {
     error = "no MP3 stream decoder in this build";
