@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,7 +19,8 @@ using namespace engine;
 
 namespace {
 
-int rasterisations = 0;
+// Counted from the band threads at once.
+std::atomic<int> rasterisations = 0;
 
 SDL_Surface* Whole(const std::string& text, int width, int height)
 {
