@@ -6,10 +6,14 @@
 #include "app/startup/AppWiring.h"
 #include "app/ui/PanelClasses.h"
 #include "engine/app/Application.h"
+#include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 
+#include <BuildInfo.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -38,6 +42,16 @@ inline double Percentile(std::vector<double> values, double p)
         return 0;
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+// Loads the shipped settings; false (the reason printed) when they cannot be read.
+inline bool LoadShippedSettings()
+{
+    std::string error;
+    if (engine::Settings::Load(std::string(WOODENFISH_ASSET_DIR) + "/settings.toml", error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
 }
 
 // Opens the app with `options` on the start scene, without the loading

@@ -90,10 +90,8 @@ int main(int argc, char** argv)
     TempFolder data;
     ShippedDataPaths paths(data.Path());
     std::string error;
-    if (!engine::Settings::Load(std::string(WOODENFISH_ASSET_DIR) + "/settings.toml", error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!LoadShippedSettings())
         return 1;
-    }
     const std::vector<MeritDay> days = StoreTenYears();
     if (days.empty()) {
         std::fprintf(stderr, "the ten years could not be stored\n");

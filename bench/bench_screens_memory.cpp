@@ -82,10 +82,8 @@ int main(int argc, char** argv)
     TempFolder data;
     ShippedDataPaths paths(data.Path());
     std::string error;
-    if (!engine::Settings::Load(std::string(WOODENFISH_ASSET_DIR) + "/settings.toml", error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!LoadShippedSettings())
         return 1;
-    }
     engine::ApplicationOptions options;
     options.headless = true;
     options.fixedStep = 1.0f / 90; // the script's waits in frames of the app's rate, run as fast as they go
